@@ -1,0 +1,84 @@
+#include "app/guidialog.h"
+
+#include <wx/font.h>
+#include <wx/sizer.h>
+
+GUIDialog::GUIDialog(wxWindow* parent, wxWindowID id, const wxString& title,
+                     const wxPoint& pos, const wxSize& size, long style)
+    : wxDialog(parent, id, title, pos, size, style, wxDialogNameStr)
+{
+    SetSizeHints(wxDefaultSize, wxDefaultSize);
+    // Set before any child exists, so that the buttons and fields inherit it.
+    SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+                   false, "Courier New"));
+
+    wxBoxSizer* topSizer = new wxBoxSizer(wxHORIZONTAL);
+
+    m_staticText1 = new wxStaticText(this, wxID_ANY, "Welcome To\nwxWidgets",
+                                     wxDefaultPosition, wxDefaultSize, 0);
+    m_staticText1->Wrap(-1);
+    m_staticText1->SetFont(wxFont(20, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
+                                  wxFONTWEIGHT_NORMAL, false, "Arial"));
+    topSizer->Add(m_staticText1, 0, wxALL | wxEXPAND, 5);
+
+    wxBoxSizer* buttonColumn = new wxBoxSizer(wxVERTICAL);
+    m_button1 = new wxButton(this, ID_ABOUT, "&About", wxDefaultPosition, wxDefaultSize, 0);
+    buttonColumn->Add(m_button1, 0, wxALL, 5);
+    m_staticline1 = new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                     wxLI_HORIZONTAL);
+    buttonColumn->Add(m_staticline1, 0, wxALL | wxEXPAND, 5);
+    m_button2 = new wxButton(this, ID_QUIT, "&Quit", wxDefaultPosition, wxDefaultSize, 0);
+    buttonColumn->Add(m_button2, 0, wxALL, 5);
+    // The border has no side flag, so it adds no space.
+    topSizer->Add(buttonColumn, 1, wxEXPAND, 5);
+
+    // Each field is configured right after its creation, then added to the row.
+    m_alphaText = CreateField(wxDefaultSize);
+    m_alphaText->SetMask(MASK_ALPHABETIC, "####-######");
+    m_alphaText->SetRawValue(wxEmptyString);
+    topSizer->Add(m_alphaText, 0, wxALL, 5);
+
+    m_digitText = CreateField(wxSize(200, -1));
+    m_digitText->SetMask(MASK_DIGIT_TEXT, L"(###.##)####/##/##--###\u20AC");
+    m_digitText->SetRawValue("     20091234567");
+    topSizer->Add(m_digitText, 0, wxALL, 5);
+
+    m_freeText = CreateField(wxDefaultSize);
+    m_freeText->SetMaxLength(11);
+    m_freeText->SetMask(MASK_NONE, wxEmptyString); // an empty mask lifts the limit again
+    m_freeText->SetRawValue(L"\u20ACFarovelund");
+    topSizer->Add(m_freeText, 0, wxALL, 5);
+
+    m_amountText = CreateField(wxDefaultSize);
+    m_amountText->SetMask(MASK_DECIMAL, L"######.##\u20AC");
+    m_amountText->SetRawValue(wxEmptyString);
+    m_amountText->SetAdvanceOnEnter(false);
+    topSizer->Add(m_amountText, 0, wxALL, 5);
+
+    SetSizer(topSizer);
+    Layout();
+    topSizer->Fit(this);
+
+    Connect(wxID_ANY, wxID_ANY, wxEVT_CLOSE_WINDOW, wxCloseEventHandler(GUIDialog::OnClose));
+    m_button1->Connect(wxID_ANY, wxID_ANY, wxEVT_BUTTON,
+                       wxCommandEventHandler(GUIDialog::OnAbout), nullptr, this);
+    m_button2->Connect(wxID_ANY, wxID_ANY, wxEVT_BUTTON,
+                       wxCommandEventHandler(GUIDialog::OnQuit), nullptr, this);
+
+    Centre(wxBOTH);
+}
+
+GUIDialog::~GUIDialog()
+{
+    Disconnect(wxID_ANY, wxID_ANY, wxEVT_CLOSE_WINDOW, wxCloseEventHandler(GUIDialog::OnClose));
+    m_button1->Disconnect(wxID_ANY, wxID_ANY, wxEVT_BUTTON,
+                          wxCommandEventHandler(GUIDialog::OnAbout), nullptr, this);
+    m_button2->Disconnect(wxID_ANY, wxID_ANY, wxEVT_BUTTON,
+                          wxCommandEventHandler(GUIDialog::OnQuit), nullptr, this);
+}
+
+MaskTextCtrl* GUIDialog::CreateField(const wxSize& size)
+{
+    return new MaskTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, size,
+                            wxTE_PROCESS_ENTER, wxDefaultValidator, wxTextCtrlNameStr);
+}

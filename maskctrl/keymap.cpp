@@ -1,0 +1,198 @@
+#include "maskctrl/keymap.h"
+
+#include "maskctrl/charclass.h"
+#include "maskctrl/maskformat.h"
+#include "maskctrl/maskkind.h"
+
+#include <wx/defs.h>
+
+#include <algorithm>
+
+namespace
+{
+
+KeyEdit MoveTo(long caret)
+{
+    KeyEdit edit;
+    edit.caretMove = CaretMove::TO_POSITION;
+    edit.caret = caret;
+    return edit;
+}
+
+KeyEdit Op(EditOp op, long from = 0, long to = 0, const wxString& text = wxString())
+{
+    KeyEdit edit;
+    edit.op = op;
+    edit.from = from;
+    edit.to = to;
+    edit.text = text;
+    return edit;
+}
+
+KeyEdit OpThenMoveTo(EditOp op, long from, long to, const wxString& text, long caret)
+{
+    KeyEdit edit = Op(op, from, to, text);
+    edit.caretMove = CaretMove::TO_POSITION;
+    edit.caret = caret;
+    return edit;
+}
+
+// A position holds an editable slot only inside the mask; the mask's end and
+// anything past it count as literals.
+bool IsSlot(const wxString& mask, long pos)
+{
+    return pos >= 0 && static_cast<size_t>(pos) < mask.length() && mask[pos] == MASK_SLOT;
+}
+
+KeyEdit Backspace(const FieldState& field, long p)
+{
+    // At position 0 there is nothing before the caret: text and caret stay, as with Left.
+    if (p == 0)
+        return KeyEdit();
+    if (field.mask.empty())
+        return OpThenMoveTo(EditOp::REMOVE, p - 1, p, wxString(), p - 1);
+    if (IsSlot(field.mask, p - 1))
+        return OpThenMoveTo(EditOp::REPLACE, p - 1, p, wxString(MASK_PLACEHOLDER), p - 1);
+    return MoveTo(p - 1);
+}
+
+KeyEdit Tab(const FieldState& field, long p)
+{
+    if (!field.processTab)
+        return Op(EditOp::PASS_ON);
+    if (field.mask.empty())
+        return p < field.last ? OpThenMoveTo(EditOp::REMOVE, p, p + 1, wxString(), p) : KeyEdit();
+    if (IsSlot(field.mask, p) && p < field.last)
+        return Op(EditOp::REPLACE, p, p + 1, wxString(MASK_PLACEHOLDER));
+    return MoveTo(std::min(p + 1, field.last));
+}
+
+KeyEdit End()
+{
+    KeyEdit edit = Op(EditOp::RERENDER);
+    edit.caretMove = CaretMove::TO_END;
+    return edit;
+}
+
+// The typed character: the Unicode key, or the key code where there is none
+// (never the low eight bits of a wide character, which would turn "€" into "¬").
+wxUniChar TypedChar(int keyCode, wxUniChar unicodeKey)
+{
+    return unicodeKey != WXK_NONE ? unicodeKey : wxUniChar(static_cast<unsigned>(keyCode));
+}
+
+} // namespace
+
+bool IsStorableChar(wxUniChar ch)
+{
+    const wxUint32 code = ch.GetValue();
+    return code != 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
+
+KeyEdit EditForInsert(const FieldState& field, wxUniChar ch)
+{
+    // A character the native entry cannot hold is dropped rather than corrupt the text.
+    if (!IsStorableChar(ch))
+        return KeyEdit();
+    if (field.mask.empty())
+        return Op(EditOp::WRITE, 0, 0, wxString(ch));
+    if (IsSignedKind(field.kind) && (ch == '-' || ch == '+'))
+        return Op(EditOp::REPLACE, 0, 1, wxString(ch));
+    const long p = std::clamp(field.caret, 0L, field.last);
+    if (IsSlot(field.mask, p))
+        return Op(EditOp::REPLACE, p, p + 1, wxString(ch));
+    // On a literal the character only moves the caret past it; at the end it stays.
+    return MoveTo(std::min(p + 1, field.last));
+}
+
+KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey)
+{
+    const long p = std::clamp(field.caret, 0L, field.last);
+    switch (keyCode)
+    {
+        case WXK_HOME:
+        case WXK_NUMPAD_HOME:
+            return MoveTo(0);
+        case WXK_LEFT:
+        case WXK_NUMPAD_LEFT:
+            return p > 0 ? MoveTo(p - 1) : KeyEdit();
+        case WXK_RIGHT:
+        case WXK_NUMPAD_RIGHT:
+            return p < field.last ? MoveTo(p + 1) : KeyEdit();
+        case WXK_END:
+        case WXK_NUMPAD_END:
+            return End();
+        case WXK_DELETE:
+        case WXK_NUMPAD_DELETE:
+            return Op(EditOp::CLEAR);
+        case WXK_BACK:
+            return Backspace(field, p);
+        case WXK_TAB:
+            return Tab(field, p);
+        case WXK_RETURN:
+        case WXK_ESCAPE:
+            return KeyEdit();
+        default:
+            break;
+    }
+    if (keyCode < 0 || keyCode >= WXK_START)
+        return KeyEdit(); // the other special keys change nothing
+    const wxUniChar ch = TypedChar(keyCode, unicodeKey);
+    return AcceptsChar(field.kind, ch) ? EditForInsert(field, ch) : KeyEdit();
+}
+
+namespace
+{
+
+long ClampTo(long pos, const wxString& text)
+{
+    return std::clamp(pos, 0L, static_cast<long>(text.length()));
+}
+
+void SetDisplay(wxString& text, long& caret, const wxString& display)
+{
+    // SetValue puts the caret at 0 only when the text changes.
+    if (display != text)
+        caret = 0;
+    text = display;
+}
+
+} // namespace
+
+void SimulateEdit(int kind, const wxString& mask, const KeyEdit& edit,
+                  wxString& text, long& caret)
+{
+    caret = ClampTo(caret, text);
+    const long from = ClampTo(edit.from, text);
+    const long to = std::max(from, ClampTo(edit.to, text));
+    switch (edit.op)
+    {
+        case EditOp::NONE:
+        case EditOp::PASS_ON:
+            break;
+        case EditOp::REPLACE:
+            text.replace(from, to - from, edit.text);
+            caret = from + static_cast<long>(edit.text.length());
+            break;
+        case EditOp::REMOVE:
+            text.erase(from, to - from);
+            caret = from;
+            break;
+        case EditOp::WRITE:
+            text.insert(caret, edit.text);
+            caret += static_cast<long>(edit.text.length());
+            break;
+        case EditOp::RERENDER:
+            SetDisplay(text, caret, RenderValue(kind, mask, ExtractRawValue(kind, mask, text)).display);
+            break;
+        case EditOp::CLEAR:
+            text.clear();
+            caret = 0;
+            SetDisplay(text, caret, RenderValue(kind, mask, wxString()).display);
+            break;
+    }
+    if (edit.caretMove == CaretMove::TO_POSITION)
+        caret = ClampTo(edit.caret, text);
+    else if (edit.caretMove == CaretMove::TO_END)
+        caret = static_cast<long>(text.length());
+}

@@ -1,0 +1,65 @@
+#ifndef MASKCTRL_KEYMAP_H
+#define MASKCTRL_KEYMAP_H
+
+#include <wx/string.h>
+
+// What one key does to a masked field, decided without a window: the edit to
+// make with the toolkit's text operations and where the caret goes after it.
+
+enum class EditOp
+{
+    NONE,          // the text stays as it is
+    PASS_ON,       // the toolkit goes on with the key (Tab moves the focus)
+    REPLACE,       // Replace(from, to, text): the caret ends after the new text
+    REMOVE,        // Remove(from, to)
+    WRITE,         // WriteText(text) at the caret
+    RERENDER,      // SetRawValue(GetRawValue()): the field in its tidy form
+    CLEAR          // Remove(0, last), then SetRawValue of what is left (nothing)
+};
+
+enum class CaretMove
+{
+    NONE,          // where the operation leaves it
+    TO_POSITION,   // SetInsertionPoint(caret)
+    TO_END         // SetInsertionPoint(GetLastPosition()), read after the edit
+};
+
+struct KeyEdit
+{
+    EditOp op = EditOp::NONE;
+    long from = 0;
+    long to = 0;
+    wxString text;
+    CaretMove caretMove = CaretMove::NONE;
+    long caret = 0;
+};
+
+// The field as a key finds it. The text itself is not needed: the mask, the
+// caret and the text's length decide every key.
+struct FieldState
+{
+    int kind;
+    const wxString& mask;
+    long caret;
+    long last;          // the text's length, the last caret position
+    bool processTab;    // created with wxTE_PROCESS_TAB: Tab edits instead of moving the focus
+};
+
+// The key map of a character event: keyCode is the event's key code,
+// unicodeKey its Unicode character (WXK_NONE when it has none).
+KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey);
+
+// The typing rule for one accepted character: overwrite a slot, move past a
+// literal, insert without a mask, put a sign at position 0 in the signed kinds.
+KeyEdit EditForInsert(const FieldState& field, wxUniChar ch);
+
+// Whether a native GTK entry can hold the character at all (NUL and lone
+// surrogates cannot be written as UTF-8 text).
+bool IsStorableChar(wxUniChar ch);
+
+// What the toolkit's text operations make of an edit, for tests and tools that
+// follow a field's text without a window.
+void SimulateEdit(int kind, const wxString& mask, const KeyEdit& edit,
+                  wxString& text, long& caret);
+
+#endif

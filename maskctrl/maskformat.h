@@ -1,0 +1,47 @@
+#ifndef MASKCTRL_MASKFORMAT_H
+#define MASKCTRL_MASKFORMAT_H
+
+#include <wx/string.h>
+
+// Window-free rules that lay a raw value into a mask and read it back.
+// A raw value is what stands in the editable slots, without placeholders and
+// literals (for the decimal kinds with the decimal point).
+
+// How a kind lays a value into its mask.
+enum class MaskFill
+{
+    LEFT,   // kinds 0, 1, 6: into the "#" slots from the left
+    RIGHT,  // kinds 2 to 5: right-aligned over "#" and "." positions
+    APPEND  // every other kind: the rendered mask followed by the value
+};
+
+MaskFill FillOf(int kind);
+bool IsDecimalKind(int kind);
+bool IsSignedKind(int kind);
+
+// The mask with every "#" shown as the placeholder "_".
+wxString RenderMask(const wxString& mask);
+
+// Digits after the last "." of the mask: the decimals of a decimal field.
+int CountDecimals(const wxString& mask);
+
+// Normalises a decimal field's text to a number with the mask's decimals
+// («12.5» → «12.50», «+12.50» for the signed kind); other kinds unchanged.
+wxString FormatNumber(int kind, const wxString& mask, const wxString& text);
+
+// What SetRawValue shows for a value, and the value it keeps.
+struct Rendering
+{
+    wxString display;
+    wxString value;
+};
+
+Rendering RenderValue(int kind, const wxString& mask, const wxString& value);
+
+// The raw value of a displayed text, decimal kinds normalised by FormatNumber.
+wxString ExtractRawValue(int kind, const wxString& mask, const wxString& display);
+
+// The displayed text with every placeholder "_" shown as a blank.
+wxString BlankPlaceholders(const wxString& display);
+
+#endif

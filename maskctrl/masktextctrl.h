@@ -1,0 +1,85 @@
+#ifndef MASKCTRL_MASKTEXTCTRL_H
+#define MASKCTRL_MASKTEXTCTRL_H
+
+#include <wx/textctrl.h>
+
+#include "maskctrl/maskkind.h"
+
+struct KeyEdit;
+struct FieldState;
+
+// A single-line text field held to a mask: "#" is an editable slot, shown as
+// "_" while empty; "." is the decimal point; every other character is a literal
+// that typing never changes. The field's kind (MaskKind) decides which typed
+// characters are let in and how a value is laid into the mask.
+//
+//     auto* amount = new MaskTextCtrl(parent, wxID_ANY);
+//     amount->SetMask(MASK_DECIMAL, "######.##");
+//     amount->SetRawValue("12.5");           // shows «___12.50»
+//     wxString raw = amount->GetRawValue();  // «12.50»
+class MaskTextCtrl : public wxTextCtrl
+{
+public:
+    // The toolkit text control's arguments; the field has no mask until SetMask.
+    MaskTextCtrl(wxWindow* parent, wxWindowID id,
+                 const wxString& value = wxEmptyString,
+                 const wxPoint& pos = wxDefaultPosition,
+                 const wxSize& size = wxDefaultSize,
+                 long style = 0,
+                 const wxValidator& validator = wxDefaultValidator,
+                 const wxString& name = wxTextCtrlNameStr);
+    ~MaskTextCtrl() override;
+
+    // Sets the kind (a MaskKind value) and the mask ("" for none), limits the
+    // length to the mask's and turns advance-on-Enter on. The text shown stays
+    // until the next SetRawValue.
+    void SetMask(int kind, const wxString& mask);
+
+    // Whether Return moves the focus to the next control.
+    void SetAdvanceOnEnter(bool advance);
+
+    // Lays a raw value (the slot characters, without literals) into the mask
+    // and shows it; decimal kinds are normalised to the mask's decimals first.
+    void SetRawValue(const wxString& value);
+
+    // The text as a number with the mask's decimals for the decimal kinds
+    // («12.5» → «12.50»); for every other kind the text unchanged.
+    wxString FormatNumber(wxString text) const;
+
+    // The characters in the editable slots without placeholders and literals;
+    // decimal kinds give the normalised number («_____0.00€» → «0.00»).
+    wxString GetRawValue();
+
+    // The text shown, with every placeholder "_" as a blank.
+    wxString GetBlankedText();
+
+    // Empties the field back to its bare mask (decimal kinds: to zero).
+    void ClearValue();
+
+    // Puts one character at the caret by the typing rule: it overwrites a
+    // slot, only moves the caret past a literal, and is inserted without a mask.
+    // The character is not checked against the kind (typing does that).
+    void InsertChar(wxUniChar ch);
+
+    // The key map, connected in the constructor.
+    void OnChar(wxKeyEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+
+    int GetKind() const { return m_kind; }
+    const wxString& GetMask() const { return m_mask; }
+    bool GetAdvanceOnEnter() const { return m_advanceOnEnter; }
+
+private:
+    FieldState State() const;
+    void ApplyEdit(const KeyEdit& edit);
+    void PrepareForTyping(const wxKeyEvent& event);
+    void KeepLengthLimit(long textLength);
+    void OnCtrlReturn(wxCommandEvent& event);
+
+    int m_kind = MASK_NONE;
+    wxString m_mask;
+    wxString m_value;
+    bool m_advanceOnEnter = false;
+};
+
+#endif

@@ -1,0 +1,23 @@
+#!/bin/sh
+# Builds and starts the demonstration dialog. Without a display (no DISPLAY),
+# it shows the dialog on a virtual one, saves a screenshot and ends the program.
+set -e
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/build.sh"
+demo="$root/build/app/maskdemo"
+
+if [ -n "$DISPLAY" ]; then
+    exec "$demo"
+fi
+
+picture="$root/build/maskdemo.png"
+"$root/scripts/with-display.sh" sh -c '
+    "$1" &
+    demo=$!
+    window=$(timeout 20 xdotool search --sync --name "wxWidgets Application Template" | head -n 1)
+    sleep 1
+    import -window "$window" "$2"
+    xdotool windowclose "$window" 2>/dev/null || kill "$demo"
+    wait "$demo" || true
+' sh "$demo" "$picture"
+echo "No display here: the dialog was shown on a virtual one; its picture is $picture"

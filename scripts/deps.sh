@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs the Debian packages that the project needs and that are missing.
+# This list is the one place where they are named.
+set -e
+PACKAGES="
+    cmake make g++ pkg-config
+    libwxgtk3.2-dev
+    libgtest-dev
+    xvfb xauth xdotool x11-utils imagemagick
+    fonts-liberation
+"
+
+missing=""
+for package in $PACKAGES; do
+    dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q "install ok installed" \
+        || missing="$missing $package"
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing

@@ -1,0 +1,60 @@
+// The character classes of the kinds and the acceptance rule.
+#include "maskctrl/charclass.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const int KINDS[] = {0, 1, 2, 3, 4, 5, 6, 99, 7, -1};
+
+struct ClassRow
+{
+    const char* name;
+    wxUniChar ch;
+    const char* accepted; // one flag per entry of KINDS
+};
+
+TEST(AcceptsChar, FollowsTheClassTableOfEveryKind)
+{
+    //                         kinds: 0123456 99 7 -1
+    const ClassRow rows[] = {
+        {"upper letter", 'A',        "1100000100"},
+        {"lower letter", 'z',        "1100000100"},
+        {"digit", '5',               "1011111100"},
+        {"space", ' ',               "1100001100"},
+        {"tab", '\t',                "1100001100"},
+        {"line feed", '\n',          "1100001100"},
+        {"vertical tab", '\v',       "1100001100"},
+        {"form feed", '\f',          "1100001100"},
+        {"carriage return", '\r',    "1100001100"},
+        {"point", '.',               "1100110100"},
+        {"minus", '-',               "1101010100"},
+        {"plus", '+',                "1101010100"},
+        {"comma", ',',               "0000000100"},
+        {"placeholder", '_',         "0000000100"},
+        {"e acute", wxUniChar(233),  "0000000100"},
+        {"no-break space", wxUniChar(0xA0), "0000000100"},
+        {"em space", wxUniChar(0x2003), "0000000100"},
+        {"euro", wxUniChar(0x20AC),  "0000000100"},
+        {"NUL", wxUniChar(0),        "0000000100"},
+        {"control 1", wxUniChar(1),  "0000000100"},
+        {"control 8", wxUniChar(8),  "0000000100"},
+        {"control 14", wxUniChar(14), "0000000100"},
+        {"control 31", wxUniChar(31), "0000000100"},
+        {"delete", wxUniChar(127),   "0000000100"},
+    };
+    for (const ClassRow& row : rows)
+        for (size_t k = 0; k < std::size(KINDS); ++k)
+            EXPECT_EQ(AcceptsChar(KINDS[k], row.ch), row.accepted[k] == '1')
+                << row.name << " under kind " << KINDS[k];
+}
+
+TEST(CharClass, NoCharacterAbove127BelongsToAnyClass)
+{
+    for (unsigned code = 128; code < 0x3000; ++code)
+        for (int kind = 0; kind < 7; ++kind)
+            ASSERT_FALSE(AcceptsChar(kind, wxUniChar(code))) << "kind " << kind << " code " << code;
+}
+
+} // namespace

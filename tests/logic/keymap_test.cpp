@@ -1,0 +1,190 @@
+// What each key does to a field's text and caret, without a window.
+#include "maskctrl/keymap.h"
+
+#include <wx/defs.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const wxString ALPHA = "####-######";
+const wxString AMOUNT = wxString::FromUTF8("######.##€");
+const wxString NONE = "";
+
+wxString U8(const char* text)
+{
+    return wxString::FromUTF8(text);
+}
+
+struct Field
+{
+    wxString text;
+    long caret;
+    bool passedOn;
+};
+
+Field Press(int kind, const wxString& mask, wxString text, long caret, int key,
+            wxUniChar unicode = WXK_NONE, bool processTab = false)
+{
+    const FieldState state{kind, mask, caret, static_cast<long>(text.length()), processTab};
+    const KeyEdit edit = EditForChar(state, key, unicode);
+    SimulateEdit(kind, mask, edit, text, caret);
+    return Field{text, caret, edit.op == EditOp::PASS_ON};
+}
+
+// A typed character: its code as key code (0 above 255, as GTK sends "€") and as Unicode key.
+Field Type(int kind, const wxString& mask, const wxString& text, long caret, wxUniChar ch)
+{
+    const int code = ch.GetValue() < 256 ? static_cast<int>(ch.GetValue()) : WXK_NONE;
+    return Press(kind, mask, text, caret, code, ch);
+}
+
+struct KeyCase
+{
+    const char* name;
+    int kind;
+    wxString mask;
+    wxString text;
+    long caret;
+    int key;
+    wxString textAfter;
+    long caretAfter;
+};
+
+TEST(KeyMap, MovesClearsAndReRendersAsTheKeyMapSays)
+{
+    const KeyCase cases[] = {
+        {"Home", 1, ALPHA, "AB__-______", 3, WXK_HOME, "AB__-______", 0},
+        {"keypad Home", 1, ALPHA, "AB__-______", 3, WXK_NUMPAD_HOME, "AB__-______", 0},
+        {"Left", 1, ALPHA, "AB__-______", 3, WXK_LEFT, "AB__-______", 2},
+        {"keypad Left", 1, ALPHA, "AB__-______", 3, WXK_NUMPAD_LEFT, "AB__-______", 2},
+        {"Left at 0", 1, ALPHA, "AB__-______", 0, WXK_LEFT, "AB__-______", 0},
+        {"Right", 1, ALPHA, "AB__-______", 3, WXK_RIGHT, "AB__-______", 4},
+        {"keypad Right", 1, ALPHA, "AB__-______", 3, WXK_NUMPAD_RIGHT, "AB__-______", 4},
+        {"Right at the end", 1, ALPHA, "AB__-______", 11, WXK_RIGHT, "AB__-______", 11},
+        {"End re-renders", 1, ALPHA, "A_C_-______", 2, WXK_END, "AC__-______", 11},
+        {"keypad End", 1, ALPHA, "A_C_-______", 0, WXK_NUMPAD_END, "AC__-______", 11},
+        {"End in the amount", 4, AMOUNT, U8("5____0.00€"), 1, WXK_END, U8("____50.00€"), 10},
+        {"Delete", 1, ALPHA, "ABCD-______", 5, WXK_DELETE, "____-______", 0},
+        {"keypad Delete", 1, ALPHA, "ABCD-______", 5, WXK_NUMPAD_DELETE, "____-______", 0},
+        {"Delete in the amount", 4, AMOUNT, U8("5____0.00€"), 3, WXK_DELETE, U8("_____0.00€"), 0},
+        {"Delete without mask", 99, NONE, "abc", 2, WXK_DELETE, "", 0},
+        {"Backspace over a literal", 1, ALPHA, "ABCD-______", 5, WXK_BACK, "ABCD-______", 4},
+        {"Backspace on a slot", 1, ALPHA, "ABCD-______", 4, WXK_BACK, "ABC_-______", 3},
+        {"Backspace at 0", 1, ALPHA, "ABCD-______", 0, WXK_BACK, "ABCD-______", 0},
+        {"Backspace without mask", 99, NONE, "abc", 2, WXK_BACK, "ac", 1},
+        {"Backspace at 0 without mask", 99, NONE, "abc", 0, WXK_BACK, "abc", 0},
+        {"Return", 1, ALPHA, "A_C_-______", 2, WXK_RETURN, "A_C_-______", 2},
+        {"Escape", 1, ALPHA, "A_C_-______", 2, WXK_ESCAPE, "A_C_-______", 2},
+        {"Up", 1, ALPHA, "AB__-______", 3, WXK_UP, "AB__-______", 3},
+        {"Down", 1, ALPHA, "AB__-______", 3, WXK_DOWN, "AB__-______", 3},
+        {"Page Up", 1, ALPHA, "AB__-______", 3, WXK_PAGEUP, "AB__-______", 3},
+        {"Page Down", 1, ALPHA, "AB__-______", 3, WXK_PAGEDOWN, "AB__-______", 3},
+        {"Insert", 1, ALPHA, "AB__-______", 3, WXK_INSERT, "AB__-______", 3},
+        {"F2", 1, ALPHA, "AB__-______", 3, WXK_F2, "AB__-______", 3},
+        {"keypad Enter", 1, ALPHA, "A_C_-______", 3, WXK_NUMPAD_ENTER, "A_C_-______", 3},
+        // Past the mask's end every position is a literal.
+        {"Backspace past the mask", 99, "(##)", "(__)xy", 6, WXK_BACK, "(__)xy", 5},
+    };
+    for (const KeyCase& c : cases)
+    {
+        const Field after = Press(c.kind, c.mask, c.text, c.caret, c.key);
+        EXPECT_EQ(after.text, c.textAfter) << c.name;
+        EXPECT_EQ(after.caret, c.caretAfter) << c.name;
+        EXPECT_FALSE(after.passedOn) << c.name;
+    }
+}
+
+TEST(KeyMap, TabEmptiesSlotsOnlyWhenTheFieldProcessesTab)
+{
+    const Field passed = Press(1, ALPHA, "ABCD-______", 1, WXK_TAB);
+    EXPECT_TRUE(passed.passedOn);
+    EXPECT_EQ(passed.text, "ABCD-______");
+
+    const KeyCase cases[] = {
+        {"Tab on a slot", 1, ALPHA, "ABCD-______", 1, WXK_TAB, "A_CD-______", 2},
+        {"Tab on a literal", 1, ALPHA, "ABCD-______", 4, WXK_TAB, "ABCD-______", 5},
+        {"Tab at the end", 1, ALPHA, "ABCD-EFGHIJ", 11, WXK_TAB, "ABCD-EFGHIJ", 11},
+        {"Tab without mask", 99, NONE, "abc", 1, WXK_TAB, "ac", 1},
+        {"Tab at the end without mask", 99, NONE, "abc", 3, WXK_TAB, "abc", 3},
+    };
+    for (const KeyCase& c : cases)
+    {
+        const Field after = Press(c.kind, c.mask, c.text, c.caret, c.key, WXK_NONE, true);
+        EXPECT_EQ(after.text, c.textAfter) << c.name;
+        EXPECT_EQ(after.caret, c.caretAfter) << c.name;
+    }
+}
+
+struct TypeCase
+{
+    const char* name;
+    int kind;
+    wxString mask;
+    wxString text;
+    long caret;
+    wxUniChar ch;
+    wxString textAfter;
+    long caretAfter;
+};
+
+TEST(KeyMap, TypingOverwritesSlotsAndSkipsLiterals)
+{
+    const TypeCase cases[] = {
+        {"letter on a slot", 1, ALPHA, "____-______", 0, 'A', "A___-______", 1},
+        {"letter on the literal", 1, ALPHA, "ABCD-______", 4, 'E', "ABCD-______", 5},
+        {"rejected digit", 1, ALPHA, "____-______", 0, '5', "____-______", 0},
+        {"at the end of a full text", 1, ALPHA, "ABCD-EFGHIJ", 11, 'K', "ABCD-EFGHIJ", 11},
+        {"digit into the amount", 4, AMOUNT, U8("_____0.00€"), 0, '5', U8("5____0.00€"), 1},
+        {"point into the amount", 4, AMOUNT, U8("_____0.00€"), 2, '.', U8("__.__0.00€"), 3},
+        {"minus to position 0", 5, "#####.##", "+__12.50", 4, '-', "-__12.50", 1},
+        {"plus over a literal at 0", 3, "(###)", "(_12)", 3, '+', "+_12)", 1},
+        {"minus rejected by the unsigned decimal", 4, AMOUNT, U8("_____0.00€"), 0, '-', U8("_____0.00€"), 0},
+        {"x into the free field", 99, NONE, U8("€Farovelund"), 0, 'x', U8("x€Farovelund"), 1},
+        {"euro into the free field", 99, NONE, U8("€Farovelund"), 0, wxUniChar(0x20AC), U8("€€Farovelund"), 1},
+        {"e acute into the free field", 99, NONE, "ab", 1, wxUniChar(233), U8("aéb"), 2},
+        {"e acute rejected by letters", 1, ALPHA, "____-______", 0, wxUniChar(233), "____-______", 0},
+        {"line feed is white space", 1, ALPHA, "____-______", 0, '\n', "\n___-______", 1},
+        {"control character into the free field", 99, NONE, "ab", 2, wxUniChar(1), "ab\x01", 3},
+        {"control character rejected by a class", 0, ALPHA, "____-______", 0, wxUniChar(1), "____-______", 0},
+        {"NUL cannot be held by the entry", 99, NONE, "ab", 1, wxUniChar(0), "ab", 1},
+        {"lone surrogate cannot be held", 99, NONE, "ab", 1, wxUniChar(0xD800), "ab", 1},
+        {"kind 7 rejects digits", 7, "###", "___", 0, '1', "___", 0},
+        {"past the mask's end", 99, "(##)", "(__)xy", 5, 'a', "(__)xy", 6},
+        {"a short display grows into its slot", 1, ALPHA, "AB", 2, 'C', "ABC", 3},
+    };
+    for (const TypeCase& c : cases)
+    {
+        const Field after = Type(c.kind, c.mask, c.text, c.caret, c.ch);
+        EXPECT_EQ(after.text, c.textAfter) << c.name;
+        EXPECT_EQ(after.caret, c.caretAfter) << c.name;
+    }
+}
+
+TEST(KeyMap, TypingAWordStopsAtTheLiteral)
+{
+    wxString text = "____-______";
+    long caret = 0;
+    for (const char* ch = "ABCDE"; *ch; ++ch)
+    {
+        const Field after = Type(1, ALPHA, text, caret, *ch);
+        text = after.text;
+        caret = after.caret;
+    }
+    EXPECT_EQ(text, "ABCD-______");
+    EXPECT_EQ(caret, 5);
+}
+
+// Backspace then typing again restores the text: the slots keep their places.
+TEST(KeyMap, BackspaceAndRetypeKeepTheMasksShape)
+{
+    Field f = Press(1, ALPHA, "ABCD-EFGHIJ", 11, WXK_BACK);
+    f = Press(1, ALPHA, f.text, f.caret, WXK_BACK);
+    EXPECT_EQ(f.text, "ABCD-EFGH__");
+    f = Type(1, ALPHA, f.text, f.caret, 'X');
+    EXPECT_EQ(f.text, "ABCD-EFGHX_");
+    EXPECT_EQ(f.caret, 10);
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+// Rendering a raw value into a mask, reading it back, and number normalisation.
+#include "maskctrl/maskformat.h"
+#include "maskctrl/maskkind.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const wxString ALPHA_MASK = "####-######";
+const wxString DIGIT_MASK = wxString::FromUTF8("(###.##)####/##/##--###€");
+const wxString AMOUNT_MASK = wxString::FromUTF8("######.##€");
+
+wxString U8(const char* text)
+{
+    return wxString::FromUTF8(text);
+}
+
+struct FormatCase
+{
+    int kind;
+    wxString mask;
+    wxString text;
+    wxString expected;
+};
+
+TEST(FormatNumber, NormalisesDecimalKindsToTheMasksDecimals)
+{
+    const FormatCase cases[] = {
+        {4, AMOUNT_MASK, "", "0.00"},
+        {4, AMOUNT_MASK, "12.5", "12.50"},
+        {4, AMOUNT_MASK, " 3.14159", "3.14"},
+        {4, AMOUNT_MASK, "12abc", "12.00"},
+        {4, AMOUNT_MASK, "1e3", "1000.00"},
+        {4, AMOUNT_MASK, "-7.5", "-7.50"},
+        {4, AMOUNT_MASK, "abc", "0.00"},
+        {5, "#####.##", "12.5", "+12.50"},
+        {5, "#####.##", "", "+0.00"},
+        {5, "#####.##", "-3", "-3.00"},
+        {4, "####.", "12", "12."},
+        {4, "", "7", "7."},
+        {5, "", "", "+0."},
+        {4, "##.##.##", "123.456", "123.46"}, // the last "." decides: 2 decimals
+        {2, "#####", "00042", "00042"},
+        {3, "#####", "00042", "00042"},
+        {1, ALPHA_MASK, "12.5", "12.5"},
+        {99, "", "12.5", "12.5"},
+        {-1, "", "x", "x"},
+    };
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(FormatNumber(c.kind, c.mask, c.text), c.expected)
+            << "kind " << c.kind << " mask «" << c.mask << "» text «" << c.text << "»";
+}
+
+TEST(FormatNumber, ShowsAWholeNumberWhenADecimalMaskHasNoPoint)
+{
+    EXPECT_EQ(FormatNumber(4, "#####", "12.7"), "13");
+    EXPECT_EQ(FormatNumber(5, "#####", "12"), "+12");
+    EXPECT_EQ(RenderValue(4, "#####", "12").display, "___12");
+    EXPECT_EQ(ExtractRawValue(4, "#####", "___12"), "12");
+}
+
+TEST(CountDecimals, CountsSlotsAfterTheLastPointOnly)
+{
+    EXPECT_EQ(CountDecimals(AMOUNT_MASK), 2);
+    EXPECT_EQ(CountDecimals("##.##.##"), 2);
+    EXPECT_EQ(CountDecimals("####."), 0);
+    EXPECT_EQ(CountDecimals("#####"), 0);
+    EXPECT_EQ(CountDecimals(""), 0);
+}
+
+struct RenderCase
+{
+    int kind;
+    wxString mask;
+    wxString value;
+    wxString display;
+    wxString stored;
+};
+
+TEST(RenderValue, LaysTheValueIntoTheMaskByKind)
+{
+    const RenderCase cases[] = {
+        {1, ALPHA_MASK, "", "____-______", ""},
+        {1, ALPHA_MASK, "ABCD", "ABCD-______", "ABCD"},
+        {1, ALPHA_MASK, "ABCDEFGHIJKLM", "ABCD-EFGHIJ", "ABCDEFGHIJKLM"},
+        {1, ALPHA_MASK, "A_C", "A_C_-______", "A_C"},
+        {6, DIGIT_MASK, "     20091234567", U8("(   .  )2009/12/34--567€"), "     20091234567"},
+        {0, "#.#", "ab", "a.b", "ab"}, // a left fill keeps "." as a literal
+        {99, "", U8("€Farovelund"), U8("€Farovelund"), U8("€Farovelund")},
+        {99, "(##)", "xy", "(__)xy", "xy"},
+        {7, "(##)", "xy", "(__)xy", "xy"},
+        {-1, "##", "", "__", ""},
+        {4, AMOUNT_MASK, "", U8("_____0.00€"), "0.00"},
+        {4, AMOUNT_MASK, "12.5", U8("____12.50€"), "12.50"},
+        {4, AMOUNT_MASK, " 0.00", U8("_____0.00€"), "0.00"},
+        {4, AMOUNT_MASK, "-7.5", U8("-____7.50€"), "-7.50"},
+        {4, AMOUNT_MASK, "abc", U8("_____0.00€"), "0.00"},
+        {5, "#####.##", "-12.5", "-__12.50", "-12.50"},
+        {5, "#####.##", "12.5", "+__12.50", "+12.50"},
+        {5, "#####.##", "", "+___0.00", "+0.00"},
+        {5, "(#####.##)", "-3", "-____3.00)", "-3.00"},
+        {2, "#####", "42", "___42", "42"},
+        {2, "#####", "", "_____", ""},
+        {2, "###-##", "1234", "_12-34", "1234"},
+        {3, "#####", "-42", "-__42", "-42"},
+        {4, "####.", "12", "__12.", "12."},
+        {4, "##.##.##", "123.45", "__123.45", "123.45"},
+        {4, "", "", "0.", "0."},
+        {0, "", "free", "free", "free"},
+    };
+    for (const RenderCase& c : cases)
+    {
+        const Rendering rendering = RenderValue(c.kind, c.mask, c.value);
+        EXPECT_EQ(rendering.display, c.display)
+            << "kind " << c.kind << " mask «" << c.mask << "» value «" << c.value << "»";
+        EXPECT_EQ(rendering.value, c.stored) << "kind " << c.kind << " value «" << c.value << "»";
+    }
+}
+
+// A right-filled value longer than its slots keeps its last characters; a "-"
+// left over still takes position 0; the whole value stays in the stored value.
+TEST(RenderValue, RightFillOverflowStaysInsideTheMask)
+{
+    const RenderCase cases[] = {
+        {4, AMOUNT_MASK, "1234567.5", U8("234567.50€"), "1234567.50"},
+        {5, "#####.##", "12345.67", "12345.67", "+12345.67"},   // "+" finds no slot
+        {5, "#####.##", "-12345.67", "-2345.67", "-12345.67"},  // "-" still shows
+        {2, "##", "12345", "45", "12345"},
+        {3, "(##)", "-123", "-23)", "-123"},
+        {4, "#", "1", "1", "1"},                                  // no point: whole number
+    };
+    for (const RenderCase& c : cases)
+    {
+        const Rendering rendering = RenderValue(c.kind, c.mask, c.value);
+        EXPECT_EQ(rendering.display, c.display) << "value «" << c.value << "»";
+        EXPECT_EQ(rendering.value, c.stored) << "value «" << c.value << "»";
+        EXPECT_EQ(rendering.display.length(), c.mask.length());
+    }
+}
+
+TEST(RenderValue, MasksWithoutSlotsOrWithOnlySlotsKeepTheirLength)
+{
+    for (int kind : {0, 1, 2, 3, 4, 5, 6})
+    {
+        EXPECT_EQ(RenderValue(kind, "()-/", "123").display, "()-/") << kind;
+        EXPECT_EQ(RenderValue(kind, "######", "12345678").display.length(), 6u) << kind;
+    }
+}
+
+struct ExtractCase
+{
+    int kind;
+    wxString mask;
+    wxString display;
+    wxString raw;
+    wxString rerendered;
+};
+
+TEST(ExtractRawValue, ReadsTheSlotsBackAndReRendersTidily)
+{
+    const ExtractCase cases[] = {
+        {1, ALPHA_MASK, "____-______", "", "____-______"},
+        {1, ALPHA_MASK, "AB_D-E_____", "ABDE", "ABDE-______"},
+        {1, ALPHA_MASK, "ABCD-EFGHIJ", "ABCDEFGHIJ", "ABCD-EFGHIJ"},
+        {1, ALPHA_MASK, "AB", "AB", "AB__-______"},
+        {1, ALPHA_MASK, "AB-EFGHIJ", "AB-EGHIJ", "AB-E-GHIJ__"},
+        {1, ALPHA_MASK, "A B_-_____", "A B", "A B_-______"}, // typed blanks are kept
+        {6, DIGIT_MASK, U8("(   .  )2009/12/34--567€"), "     20091234567", U8("(   .  )2009/12/34--567€")},
+        {99, "", U8("€Farovelund"), U8("€Farovelund"), U8("€Farovelund")},
+        {99, "", "a_b", "a_b", "a_b"},
+        {4, AMOUNT_MASK, U8("_____0.00€"), "0.00", U8("_____0.00€")},
+        {4, AMOUNT_MASK, U8("12____.5_€"), "12.50", U8("____12.50€")},
+        {4, AMOUNT_MASK, "12", "12.00", U8("____12.00€")},
+        {4, AMOUNT_MASK, "", "0.00", U8("_____0.00€")},
+        {5, "#####.##", "-__12.50", "-12.50", "-__12.50"},
+        {5, "#####.##", "__1_2.5_", "+12.50", "+__12.50"},
+        {5, "(#####.##)", "-____3.00)", "+3.00", "+____3.00)"},
+        {2, "#####", "4_2__", "42", "___42"},
+        {4, "", "12.345", "12.", "12."},
+        // Past the mask's end every position counts as a literal.
+        {99, "(##)", "(ab)xy", "ab", "(__)ab"},
+        {1, "##", "ABCD", "AB", "AB"},
+    };
+    for (const ExtractCase& c : cases)
+    {
+        const wxString raw = ExtractRawValue(c.kind, c.mask, c.display);
+        EXPECT_EQ(raw, c.raw) << "kind " << c.kind << " display «" << c.display << "»";
+        EXPECT_EQ(RenderValue(c.kind, c.mask, raw).display, c.rerendered)
+            << "kind " << c.kind << " display «" << c.display << "»";
+    }
+}
+
+// What ClearValue shows: the bare mask, or zero for the decimal kinds.
+TEST(ExtractRawValue, AnEmptyDisplayClearsToTheBareMaskOrZero)
+{
+    const ExtractCase cases[] = {
+        {1, ALPHA_MASK, "", "", "____-______"},
+        {6, DIGIT_MASK, "", "", U8("(___.__)____/__/__--___€")},
+        {4, AMOUNT_MASK, "", "0.00", U8("_____0.00€")},
+        {5, "#####.##", "", "+0.00", "+___0.00"},
+        {99, "", "", "", ""},
+        {4, "", "", "0.", "0."},
+        {5, "", "", "+0.", "+0."},
+    };
+    for (const ExtractCase& c : cases)
+    {
+        const wxString raw = ExtractRawValue(c.kind, c.mask, c.display);
+        EXPECT_EQ(raw, c.raw) << "kind " << c.kind << " mask «" << c.mask << "»";
+        EXPECT_EQ(RenderValue(c.kind, c.mask, raw).display, c.rerendered) << "kind " << c.kind;
+    }
+}
+
+TEST(BlankPlaceholders, BlanksEveryPlaceholderAndKeepsTheLength)
+{
+    EXPECT_EQ(BlankPlaceholders("____-______"), "    -      ");
+    EXPECT_EQ(BlankPlaceholders(U8("_____0.00€")), U8("     0.00€"));
+    EXPECT_EQ(BlankPlaceholders("AB_D-E_____"), "AB D-E     ");
+    EXPECT_EQ(BlankPlaceholders("a_b"), "a b");
+    EXPECT_EQ(BlankPlaceholders(""), "");
+}
+
+} // namespace
