@@ -66,10 +66,12 @@ GUIDialog::GUIDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                        wxCommandEventHandler(GUIDialog::OnQuit), nullptr, this);
 
     Centre(wxBOTH);
+    Connect(wxID_ANY, wxID_ANY, wxEVT_SHOW, wxShowEventHandler(GUIDialog::OnShow));
 }
 
 GUIDialog::~GUIDialog()
 {
+    Disconnect(wxID_ANY, wxID_ANY, wxEVT_SHOW, wxShowEventHandler(GUIDialog::OnShow));
     Disconnect(wxID_ANY, wxID_ANY, wxEVT_CLOSE_WINDOW, wxCloseEventHandler(GUIDialog::OnClose));
     m_button1->Disconnect(wxID_ANY, wxID_ANY, wxEVT_BUTTON,
                           wxCommandEventHandler(GUIDialog::OnAbout), nullptr, this);
@@ -81,4 +83,16 @@ MaskTextCtrl* GUIDialog::CreateField(const wxSize& size)
 {
     return new MaskTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, size,
                             wxTE_PROCESS_ENTER, wxDefaultValidator, wxTextCtrlNameStr);
+}
+
+// GTK applies the fonts set before the window was realized only when it is
+// shown, which changes the sizes the sizer needs: fit and centre again then.
+void GUIDialog::OnShow(wxShowEvent& event)
+{
+    if (event.IsShown())
+    {
+        GetSizer()->Fit(this);
+        Centre(wxBOTH);
+    }
+    event.Skip();
 }

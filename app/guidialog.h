@@ -40,6 +40,7 @@ protected:
 
 private:
     MaskTextCtrl* CreateField(const wxSize& size);
+    void OnShow(wxShowEvent& event);
 };
 
 #endif

@@ -1,0 +1,47 @@
+#ifndef TESTS_GUI_GUITEST_H
+#define TESTS_GUI_GUITEST_H
+
+// Helpers for tests that run the real toolkit on a (virtual) X display.
+
+#include "app/maskdialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Lets the toolkit handle its events for about ms milliseconds.
+void Pump(int ms = 50);
+
+// Pumps events until the condition holds; false when timeoutMs passes first.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 3000);
+
+// Gives the keyboard focus to a window of an active top-level window (without
+// a window manager, showing a window does not activate it).
+bool FocusOn(wxWindow* window);
+
+// The demo dialog with its window pointers open to the tests.
+class DemoDialog : public MaskDialog
+{
+public:
+    DemoDialog() : MaskDialog(nullptr) {}
+    using GUIDialog::m_staticText1;
+    using GUIDialog::m_button1;
+    using GUIDialog::m_staticline1;
+    using GUIDialog::m_button2;
+    using GUIDialog::m_alphaText;
+    using GUIDialog::m_digitText;
+    using GUIDialog::m_freeText;
+    using GUIDialog::m_amountText;
+};
+
+// A shown demo dialog, destroyed after each test.
+class DemoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    DemoDialog* m_dialog = nullptr;
+};
+
+#endif
