@@ -5,6 +5,8 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
+#include <X11/Xlib.h>
+
 #include <cstdio>
 
 void Pump(int ms)
@@ -16,6 +18,19 @@ void Pump(int ms)
         wxYield();
         wxMilliSleep(2);
     } while (clock.Time() < ms);
+}
+
+void Settle()
+{
+    // XSync returns once the server has handled our requests; the events they
+    // caused are queued before its reply, and the toolkit then dispatches them.
+    for (int round = 0; round < 3; ++round)
+    {
+        XSync(wxGetX11Display(), False);
+        wxYield();
+        wxTheApp->ProcessPendingEvents();
+    }
+    Pump(10);
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)

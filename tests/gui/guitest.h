@@ -12,6 +12,10 @@
 // Lets the toolkit handle its events for about ms milliseconds.
 void Pump(int ms = 50);
 
+// Waits until the X server has delivered every event caused so far (such as
+// simulated keys) and the toolkit has handled them.
+void Settle();
+
 // Pumps events until the condition holds; false when timeoutMs passes first.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 3000);
 

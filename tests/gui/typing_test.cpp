@@ -27,13 +27,13 @@ protected:
     void Key(int keyCode, int modifiers = wxMOD_NONE)
     {
         m_keys.Char(keyCode, modifiers);
-        Pump(30);
+        Settle();
     }
 
     void Type(const char* text)
     {
         m_keys.Text(text);
-        Pump(30);
+        Settle();
     }
 
     // Characters that XTest cannot type through the simulator's key map.
@@ -228,13 +228,13 @@ TEST_F(TypingTest, TypingOverAMouseSelectionKeepsTheMasksShape)
     const wxRect field = alpha->GetScreenRect();
     const int y = field.y + field.height / 2;
     m_keys.MouseMove(field.x + field.width / 4, y);
-    Pump(30);
+    Settle();
     m_keys.MouseDown();
-    Pump(30);
+    Settle();
     m_keys.MouseMove(field.x + field.width * 3 / 4, y);
-    Pump(30);
+    Settle();
     m_keys.MouseUp();
-    Pump(30);
+    Settle();
     ASSERT_TRUE(alpha->HasSelection());
     long from, to;
     alpha->GetSelection(&from, &to);
@@ -258,7 +258,7 @@ TEST(ProcessTabField, TabEmptiesTheSlotAndMovesOn)
     field->SetInsertionPoint(1);
     wxUIActionSimulator keys;
     keys.Char(WXK_TAB);
-    Pump(50);
+    Settle();
     EXPECT_EQ(field->GetValue(), "A_CD-______");
     EXPECT_EQ(field->GetInsertionPoint(), 2);
     EXPECT_EQ(wxWindow::FindFocus(), field);

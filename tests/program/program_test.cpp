@@ -1,0 +1,194 @@
+// The real demo program, started as a person would start it, on a virtual display.
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <utility>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+
+const char* const TITLE = "wxWidgets Application Template";
+using Clock = std::chrono::steady_clock;
+
+class ProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_display = XOpenDisplay(nullptr);
+        ASSERT_NE(m_display, nullptr) << "no X display";
+    }
+
+    void TearDown() override
+    {
+        if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0)
+        {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        XCloseDisplay(m_display);
+    }
+
+    void Start(std::vector<std::string> args = {})
+    {
+        args.insert(args.begin(), MASKDEMO_PATH);
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        ASSERT_EQ(posix_spawn(&m_pid, MASKDEMO_PATH, nullptr, nullptr, argv.data(), environ), 0);
+    }
+
+    // The dialog's top-level window, once it is mapped.
+    Window WaitForWindow(int timeoutMs = 10000)
+    {
+        const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (Clock::now() < end)
+        {
+            if (const Window window = FindMapped(DefaultRootWindow(m_display)))
+                return window;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return 0;
+    }
+
+    // The exit status, or -1 when the program still runs after timeoutMs.
+    int WaitForExit(int timeoutMs = 5000)
+    {
+        const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (Clock::now() < end)
+        {
+            int status = 0;
+            if (waitpid(m_pid, &status, WNOHANG) == m_pid)
+            {
+                m_pid = 0;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return -1;
+    }
+
+    // What a window manager sends when the user closes a window.
+    void SendCloseRequest(Window window)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = XInternAtom(m_display, "WM_DELETE_WINDOW", False);
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, window, False, NoEventMask, &event);
+        XFlush(m_display);
+    }
+
+    // The sizes of the images in the window's icon property.
+    std::set<std::pair<long, long>> IconSizes(Window window)
+    {
+        Atom type;
+        int format;
+        unsigned long count, remaining;
+        unsigned char* data = nullptr;
+        const Atom icon = XInternAtom(m_display, "_NET_WM_ICON", False);
+        std::set<std::pair<long, long>> sizes;
+        if (XGetWindowProperty(m_display, window, icon, 0, 1 << 20, False, XA_CARDINAL, &type,
+                               &format, &count, &remaining, &data) != Success || !data)
+            return sizes;
+        const long* values = reinterpret_cast<const long*>(data);
+        for (unsigned long i = 0; i + 1 < count;)
+        {
+            sizes.insert({values[i], values[i + 1]});
+            i += 2 + values[i] * values[i + 1];
+        }
+        XFree(data);
+        return sizes;
+    }
+
+    // Real key presses, through XTest.
+    static void Keys(const std::string& keys)
+    {
+        ASSERT_EQ(std::system(("xdotool " + keys).c_str()), 0) << keys;
+    }
+
+    pid_t m_pid = 0;
+    Display* m_display = nullptr;
+
+private:
+    Window FindMapped(Window parent)
+    {
+        Window root, parentOut, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, parent, &root, &parentOut, &children, &count))
+            return 0;
+        Window found = 0;
+        for (unsigned int i = 0; i < count && !found; ++i)
+        {
+            char* name = nullptr;
+            XWindowAttributes attributes;
+            if (XFetchName(m_display, children[i], &name) && name)
+            {
+                if (std::strcmp(name, TITLE) == 0 &&
+                    XGetWindowAttributes(m_display, children[i], &attributes) &&
+                    attributes.map_state == IsViewable)
+                    found = children[i];
+                XFree(name);
+            }
+            if (!found)
+                found = FindMapped(children[i]);
+        }
+        if (children)
+            XFree(children);
+        return found;
+    }
+};
+
+TEST_F(ProgramTest, ShowsTheDialogWithItsIconAndEndsOnACloseRequest)
+{
+    Start();
+    const Window window = WaitForWindow();
+    ASSERT_NE(window, 0u) << "the dialog never appeared";
+    const std::set<std::pair<long, long>> icons{{16, 16}, {32, 32}};
+    EXPECT_EQ(IconSizes(window), icons);
+    SendCloseRequest(window);
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(ProgramTest, QuitButtonEndsTheProgram)
+{
+    Start();
+    const Window window = WaitForWindow();
+    ASSERT_NE(window, 0u);
+    // The focus starts in the first field; Shift+Tab goes back to Quit, Space presses it.
+    Keys("windowfocus --sync " + std::to_string(window));
+    Keys("key --delay 100 shift+Tab space");
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+TEST_F(ProgramTest, ArgumentsChangeNothing)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"foo", "bar"}})
+    {
+        Start(args);
+        const Window window = WaitForWindow();
+        ASSERT_NE(window, 0u) << args[0];
+        SendCloseRequest(window);
+        EXPECT_EQ(WaitForExit(), 0) << args[0];
+    }
+}
+
+} // namespace
