@@ -17,7 +17,10 @@ picture="$root/build/maskdemo.png"
     window=$(timeout 20 xdotool search --sync --name "wxWidgets Application Template" | head -n 1)
     sleep 1
     import -window "$window" "$2"
-    xdotool windowclose "$window" 2>/dev/null || kill "$demo"
+    # Press Quit as a person would: Shift+Tab from the first field, then Space.
+    xdotool windowfocus --sync "$window" key --delay 100 shift+Tab space
+    sleep 2
+    kill "$demo" 2>/dev/null || true
     wait "$demo" || true
 ' sh "$demo" "$picture"
 echo "No display here: the dialog was shown on a virtual one; its picture is $picture"
