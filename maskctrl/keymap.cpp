@@ -105,8 +105,12 @@ KeyEdit EditForInsert(const FieldState& field, wxUniChar ch)
     return MoveTo(std::min(p + 1, field.last));
 }
 
-KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey)
+KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, int modifiers)
 {
+    // Alt keys are the dialog's mnemonics (Alt+Q presses Quit), never typing;
+    // Ctrl+Alt is AltGr, which types.
+    if ((modifiers & wxMOD_ALTGR) == wxMOD_ALT)
+        return Op(EditOp::PASS_ON);
     const long p = std::clamp(field.caret, 0L, field.last);
     switch (keyCode)
     {

@@ -46,8 +46,10 @@ struct FieldState
 };
 
 // The key map of a character event: keyCode is the event's key code,
-// unicodeKey its Unicode character (WXK_NONE when it has none).
-KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey);
+// unicodeKey its Unicode character (WXK_NONE when it has none), modifiers
+// the wxMOD_* flags held with it.
+KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey,
+                    int modifiers = 0);
 
 // The typing rule for one accepted character: overwrite a slot, move past a
 // literal, insert without a mask, put a sign at position 0 in the signed kinds.

@@ -84,7 +84,8 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
 {
     if (!m_mask.empty())
         KeepLengthLimit(GetLastPosition()); // lifted for this key by OnKeyDown
-    const KeyEdit edit = EditForChar(State(), event.GetKeyCode(), event.GetUnicodeKey());
+    const KeyEdit edit = EditForChar(State(), event.GetKeyCode(), event.GetUnicodeKey(),
+                                     event.GetModifiers());
     if (edit.op == EditOp::PASS_ON)
         event.Skip();
     else

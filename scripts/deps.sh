@@ -5,9 +5,10 @@ set -e
 PACKAGES="
     cmake make g++ pkg-config
     libwxgtk3.2-dev
-    libgtest-dev
+    libgtest-dev libbenchmark-dev
     libx11-dev locales
     xvfb xauth xdotool x11-utils imagemagick
+    time
     fonts-liberation
 "
 

@@ -17,7 +17,7 @@ void Pump(int ms = 50);
 void Settle();
 
 // Pumps events until the condition holds; false when timeoutMs passes first.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 3000);
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
 
 // Gives the keyboard focus to a window of an active top-level window (without
 // a window manager, showing a window does not activate it).

@@ -41,7 +41,7 @@ protected:
     {
         const std::string command = std::string("xdotool type --delay 30 '") + utf8 + "' &";
         ASSERT_EQ(std::system(command.c_str()), 0);
-        EXPECT_TRUE(WaitUntil([&] { return field->GetValue() == expected; }, 5000))
+        EXPECT_TRUE(WaitUntil([&] { return field->GetValue() == expected; }, 20000))
             << "shows «" << field->GetValue() << "»";
     }
 
@@ -212,6 +212,8 @@ TEST_F(TypingTest, OtherSpecialKeysChangeNothing)
         EXPECT_EQ(alpha->GetInsertionPoint(), 2) << key;
         EXPECT_TRUE(HasFocus(alpha)) << key;
     }
+    Key('x', wxMOD_ALT); // Alt keys are mnemonics, not typing
+    EXPECT_EQ(alpha->GetValue(), "ABC_-______");
     alpha->SetRawValue("A_C");
     Focus(alpha, 2);
     Key(WXK_RETURN, wxMOD_CONTROL);

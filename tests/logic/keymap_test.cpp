@@ -162,6 +162,19 @@ TEST(KeyMap, TypingOverwritesSlotsAndSkipsLiterals)
     }
 }
 
+TEST(KeyMap, AltKeysGoOnToTheDialogsMnemonics)
+{
+    for (int key : {int('q'), int('A'), int(WXK_LEFT), int(WXK_BACK), int(WXK_DELETE)})
+    {
+        const FieldState state{1, ALPHA, 0, 11, false};
+        EXPECT_EQ(EditForChar(state, key, WXK_NONE, wxMOD_ALT).op, EditOp::PASS_ON) << key;
+    }
+    const FieldState state{1, ALPHA, 0, 11, false};
+    EXPECT_EQ(EditForChar(state, 'q', 'q', wxMOD_SHIFT).op, EditOp::REPLACE);
+    // Ctrl+Alt is how AltGr arrives on some systems: it types.
+    EXPECT_EQ(EditForChar(state, 'q', 'q', wxMOD_ALTGR).op, EditOp::REPLACE);
+}
+
 TEST(KeyMap, TypingAWordStopsAtTheLiteral)
 {
     wxString text = "____-______";

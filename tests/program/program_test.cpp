@@ -53,7 +53,7 @@ protected:
     }
 
     // The dialog's top-level window, once it is mapped.
-    Window WaitForWindow(int timeoutMs = 10000)
+    Window WaitForWindow(int timeoutMs = 30000)
     {
         const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
         while (Clock::now() < end)
@@ -66,7 +66,7 @@ protected:
     }
 
     // The exit status, or -1 when the program still runs after timeoutMs.
-    int WaitForExit(int timeoutMs = 5000)
+    int WaitForExit(int timeoutMs = 15000)
     {
         const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
         while (Clock::now() < end)
@@ -172,9 +172,9 @@ TEST_F(ProgramTest, QuitButtonEndsTheProgram)
     Start();
     const Window window = WaitForWindow();
     ASSERT_NE(window, 0u);
-    // The focus starts in the first field; Shift+Tab goes back to Quit, Space presses it.
+    // Alt+Q is the Quit button's mnemonic, whichever field has the focus.
     Keys("windowfocus --sync " + std::to_string(window));
-    Keys("key --delay 100 shift+Tab space");
+    Keys("key alt+q");
     EXPECT_EQ(WaitForExit(), 0);
 }
 

@@ -1,0 +1,26 @@
+// Options the sanitizer runtimes read at start-up, built into every program of
+// the sanitizer build so that the tests and the demo they start all use them.
+
+extern "C" const char* __asan_default_options()
+{
+    // Full stacks: the toolkit's libraries have no frame pointers for the fast unwinder.
+    return "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:"
+           "fast_unwind_on_malloc=0";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
+// Allocations that the toolkit's libraries keep until the process ends. None of
+// these libraries calls back into the project's code, so no leak of ours can hide here.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return
+        // fontconfig keeps its configuration, patterns and font cache for the process's life.
+        "leak:libfontconfig.so\n"
+        // GTK's accessibility bridge keeps its D-Bus connection state from start-up to exit.
+        "leak:atk_bridge_adaptor_init\n"
+        "leak:libdbus-1.so\n";
+}
