@@ -5,47 +5,56 @@
 #include <wx/regex.h>
 #include <wx/string.h>
 
-// Each class is one extended regular expression of one-character alternatives.
-static bool MatchesClass(const wxString& expression, wxUniChar ch)
+// Each class is one extended regular expression of one-character alternatives,
+// compiled on first use: a compile costs microseconds, a match tens of
+// nanoseconds, and typing asks a class for every key. Matches() writes its
+// results into the object, so each thread keeps its own.
+static bool MatchesClass(const wxRegEx& regex, wxUniChar ch)
 {
-    const wxRegEx regex(expression, wxRE_EXTENDED);
     const wxString subject(ch, 1); // a NUL stays a one-character subject
     return regex.IsValid() && regex.Matches(subject.wx_str(), 0, subject.length());
 }
 
 bool IsAlphanumericChar(wxUniChar ch)
 {
-    return MatchesClass("[A-Za-z0-9]|[[:space:]]|\\-|\\.|\\+", ch);
+    thread_local const wxRegEx regex("[A-Za-z0-9]|[[:space:]]|\\-|\\.|\\+", wxRE_EXTENDED);
+    return MatchesClass(regex, ch);
 }
 
 bool IsAlphabeticChar(wxUniChar ch)
 {
-    return MatchesClass("[A-Za-z]|[[:space:]]|\\-|\\.|\\+", ch);
+    thread_local const wxRegEx regex("[A-Za-z]|[[:space:]]|\\-|\\.|\\+", wxRE_EXTENDED);
+    return MatchesClass(regex, ch);
 }
 
 bool IsDigitChar(wxUniChar ch)
 {
-    return MatchesClass("[0-9]", ch);
+    thread_local const wxRegEx regex("[0-9]", wxRE_EXTENDED);
+    return MatchesClass(regex, ch);
 }
 
 bool IsSignedIntegerChar(wxUniChar ch)
 {
-    return MatchesClass("[0-9]|\\-|\\+", ch);
+    thread_local const wxRegEx regex("[0-9]|\\-|\\+", wxRE_EXTENDED);
+    return MatchesClass(regex, ch);
 }
 
 bool IsDecimalChar(wxUniChar ch)
 {
-    return MatchesClass("[0-9]|\\.", ch);
+    thread_local const wxRegEx regex("[0-9]|\\.", wxRE_EXTENDED);
+    return MatchesClass(regex, ch);
 }
 
 bool IsSignedDecimalChar(wxUniChar ch)
 {
-    return MatchesClass("[0-9]|\\-|\\.|\\+", ch);
+    thread_local const wxRegEx regex("[0-9]|\\-|\\.|\\+", wxRE_EXTENDED);
+    return MatchesClass(regex, ch);
 }
 
 bool IsDigitOrSpaceChar(wxUniChar ch)
 {
-    return MatchesClass("[0-9]|[[:space:]]", ch);
+    thread_local const wxRegEx regex("[0-9]|[[:space:]]", wxRE_EXTENDED);
+    return MatchesClass(regex, ch);
 }
 
 bool AcceptsChar(int kind, wxUniChar ch)

@@ -78,20 +78,34 @@ static wxString LeftFill(const wxString& mask, const wxString& value)
     return display;
 }
 
-static bool IsRightFillPosition(wxUniChar maskChar)
+// The decimal kinds lay the number's characters on "." positions too; for the
+// integer kinds a "." is a literal, as it is when the field is read back.
+static bool IsRightFillPosition(bool decimal, wxUniChar maskChar)
 {
-    return maskChar == MASK_SLOT || maskChar == MASK_POINT;
+    return maskChar == MASK_SLOT || (decimal && maskChar == MASK_POINT);
 }
 
-// Value characters go right-aligned over "#" and "." positions, taken from the
-// value's end; a sign goes to position 0 and uses up a slot.
-static wxString RightFill(const wxString& mask, const wxString& value)
+// Signs moved ahead of the other characters, in order. A sign shows at position
+// 0 wherever it stands in the value, so this is the order in which the field
+// reads back: re-rendering then changes nothing more.
+static wxString SignsFirst(const wxString& value)
 {
+    wxString signs, rest;
+    for (const wxUniChar ch : value)
+        (IsSign(ch) ? signs : rest) += ch;
+    return signs + rest;
+}
+
+// Value characters go right-aligned over the fill positions, taken from the
+// value's end; a sign goes to position 0 and uses up a slot.
+static wxString RightFill(bool decimal, const wxString& mask, const wxString& unordered)
+{
+    const wxString value = SignsFirst(unordered);
     wxString display = RenderMask(mask);
     size_t free = mask.length(); // positions [0, free) are still open to the fill
     for (size_t j = value.length(); j-- > 0;)
     {
-        while (free > 0 && !IsRightFillPosition(mask[free - 1]))
+        while (free > 0 && !IsRightFillPosition(decimal, mask[free - 1]))
             --free;
         const wxUniChar ch = value[j];
         if (free == 0)
@@ -122,7 +136,8 @@ Rendering RenderValue(int kind, const wxString& mask, const wxString& value)
             break;
         case MaskFill::RIGHT:
             rendering.value = FormatNumber(kind, mask, value);
-            rendering.display = mask.empty() ? rendering.value : RightFill(mask, rendering.value);
+            rendering.display = mask.empty() ? rendering.value
+                                             : RightFill(IsDecimalKind(kind), mask, rendering.value);
             break;
         case MaskFill::APPEND:
             rendering.value = value;
@@ -132,21 +147,40 @@ Rendering RenderValue(int kind, const wxString& mask, const wxString& value)
     return rendering;
 }
 
+// Whether the character shown at a position belongs to the raw value: what the
+// fills wrote is read back, so that re-rendering a field changes it only once.
+static bool IsValuePosition(int kind, wxUniChar maskChar, wxUniChar shown, size_t pos,
+                            size_t lastPoint)
+{
+    if (maskChar == MASK_SLOT)
+        return shown != MASK_PLACEHOLDER;
+    if (FillOf(kind) != MaskFill::RIGHT)
+        return false;
+    if (maskChar == MASK_POINT && IsDecimalKind(kind))
+    {
+        // The mask's last "." holds the number's point; an earlier one counts
+        // only when a digit was laid on it, else «__.14.00» would read as 0.14.
+        return pos == lastPoint || (shown != MASK_POINT && shown != MASK_PLACEHOLDER);
+    }
+    // A sign that the fill put over a literal at position 0: a negative number
+    // stays negative when the field is re-rendered.
+    return pos == 0 && IsSign(shown) && shown != maskChar;
+}
+
 wxString ExtractRawValue(int kind, const wxString& mask, const wxString& display)
 {
     if (mask.empty())
         return FormatNumber(kind, mask, display);
-    const bool decimal = IsDecimalKind(kind);
-    // Positions past the mask's end count as literals: nothing is taken from them.
     const size_t paired = std::min(display.length(), mask.length());
+    const size_t lastPoint = mask.rfind(MASK_POINT);
     wxString raw;
     for (size_t i = 0; i < paired; ++i)
-    {
-        const wxUniChar maskChar = mask[i];
-        const wxUniChar shown = display[i];
-        if ((decimal && maskChar == MASK_POINT) || (maskChar == MASK_SLOT && shown != MASK_PLACEHOLDER))
-            raw += shown;
-    }
+        if (IsValuePosition(kind, mask[i], display[i], i, lastPoint))
+            raw += display[i];
+    // Past the mask's end the kinds 0 to 6 show nothing of theirs, so nothing is
+    // taken there; any other kind shows its value there, behind the mask.
+    if (FillOf(kind) == MaskFill::APPEND && display.length() > mask.length())
+        raw += display.Mid(mask.length());
     return FormatNumber(kind, mask, raw);
 }
 

@@ -129,6 +129,7 @@ TEST(RenderValue, RightFillOverflowStaysInsideTheMask)
         {2, "##", "12345", "45", "12345"},
         {3, "(##)", "-123", "-23)", "-123"},
         {4, "#", "1", "1", "1"},                                  // no point: whole number
+        {2, "##.##", "12345", "23.45", "12345"},                  // "." is a literal here
     };
     for (const RenderCase& c : cases)
     {
@@ -136,6 +137,25 @@ TEST(RenderValue, RightFillOverflowStaysInsideTheMask)
         EXPECT_EQ(rendering.display, c.display) << "value «" << c.value << "»";
         EXPECT_EQ(rendering.value, c.stored) << "value «" << c.value << "»";
         EXPECT_EQ(rendering.display.length(), c.mask.length());
+    }
+}
+
+// A sign inside the value shows at position 0 as if it stood first, which is
+// how the field reads back: re-rendering changes nothing more.
+TEST(RenderValue, SignsCountFromTheValuesStart)
+{
+    const RenderCase cases[] = {
+        {3, "#####", "4-2", "-__42", "4-2"},
+        {2, "###-##", "AB-E", "-_A-BE", "AB-E"},
+        {3, "###", "1-2", "-12", "1-2"},
+    };
+    for (const RenderCase& c : cases)
+    {
+        const Rendering rendering = RenderValue(c.kind, c.mask, c.value);
+        EXPECT_EQ(rendering.display, c.display) << "value «" << c.value << "»";
+        EXPECT_EQ(rendering.value, c.stored);
+        const wxString raw = ExtractRawValue(c.kind, c.mask, rendering.display);
+        EXPECT_EQ(RenderValue(c.kind, c.mask, raw).display, rendering.display) << "value «" << c.value << "»";
     }
 }
 
@@ -175,12 +195,24 @@ TEST(ExtractRawValue, ReadsTheSlotsBackAndReRendersTidily)
         {4, AMOUNT_MASK, "", "0.00", U8("_____0.00€")},
         {5, "#####.##", "-__12.50", "-12.50", "-__12.50"},
         {5, "#####.##", "__1_2.5_", "+12.50", "+__12.50"},
-        {5, "(#####.##)", "-____3.00)", "+3.00", "+____3.00)"},
+        // A sign over the literal at position 0 is read back: the number keeps it.
+        {5, "(#####.##)", "-____3.00)", "-3.00", "-____3.00)"},
+        {5, "(#####.##)", "(____3.00)", "+3.00", "+____3.00)"},
+        {3, "(###)", "-_42)", "-42", "-_42)"},
+        {3, "-###", "-_42", "42", "-_42"},    // a literal "-" is no sign
+        // Only the last "." holds the number's point; an earlier one a digit, if any.
+        {4, "##.##.##", "__.14.00", "14.00", "__.14.00"},
+        // For the integer kinds a "." is a literal, in the display as in the raw value.
+        {2, "#.#", "1.3", "13", "1.3"},
+        {2, "#.#", "_.3", "3", "_.3"},
         {2, "#####", "4_2__", "42", "___42"},
         {4, "", "12.345", "12.", "12."},
-        // Past the mask's end every position counts as a literal.
-        {99, "(##)", "(ab)xy", "ab", "(__)ab"},
+        // Past the mask's end kinds 0 to 6 take nothing; other kinds show their value there.
         {1, "##", "ABCD", "AB", "AB"},
+        {2, "##", "1234", "12", "12"},
+        {99, "(##)", "(__)xy", "xy", "(__)xy"},
+        {99, "(##)", "(ab)xy", "abxy", "(__)abxy"},
+        {7, "(##)", "(a", "a", "(__)a"},
     };
     for (const ExtractCase& c : cases)
     {

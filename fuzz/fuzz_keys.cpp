@@ -1,0 +1,50 @@
+// The key map: any kind and mask, then a sequence of any keys from any caret.
+#include "fieldchecks.h"
+#include "fuzzinput.h"
+
+#include "maskctrl/keymap.h"
+
+#include <wx/defs.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzInput input(data, size);
+    const int kind = input.Kind();
+    const wxString mask = input.Text();
+    wxString text = RenderValue(kind, mask, input.Text()).display;
+    long caret = input.Bytes(2) % (text.length() + 1);
+    const bool processTab = input.Byte() & 1;
+    const bool shaped = IsShaped(kind, mask);
+
+    for (int step = 0; step < 64 && !input.AtEnd(); ++step)
+    {
+        const int keyCode = static_cast<int>(input.Bytes(2) % 401);
+        const wxUniChar unicode = input.Byte() & 1 ? input.Char() : wxUniChar(WXK_NONE);
+        const int modifiers = input.Byte() & (wxMOD_ALT | wxMOD_CONTROL | wxMOD_SHIFT);
+
+        const FieldState field{kind, mask, caret, static_cast<long>(text.length()), processTab};
+        const KeyEdit edit = EditForChar(field, keyCode, unicode, modifiers);
+        if (!mask.empty())
+        {
+            // Keys never delete characters of a masked text: they overwrite or re-render.
+            FUZZ_CHECK(edit.op != EditOp::REMOVE && edit.op != EditOp::WRITE);
+            if (edit.op == EditOp::REPLACE)
+                FUZZ_CHECK(static_cast<long>(edit.text.length()) == edit.to - edit.from);
+        }
+        SimulateEdit(kind, mask, edit, text, caret);
+
+        FUZZ_CHECK(caret >= 0 && caret <= static_cast<long>(text.length()));
+        if (shaped)
+        {
+            FUZZ_CHECK(text.length() == mask.length());
+            FUZZ_CHECK(KeepsLiterals(kind, mask, text));
+        }
+    }
+
+    const wxString once = ReRendered(kind, mask, text);
+    FUZZ_CHECK(ReRendered(kind, mask, once) == once);
+    return 0;
+}

@@ -1,0 +1,107 @@
+#ifndef FUZZ_FUZZINPUT_H
+#define FUZZ_FUZZINPUT_H
+
+// Reads the fuzzer's bytes, front to back, as the values a field can meet.
+// Past the end every read gives 0, so any input decodes.
+//
+// kind:  one byte: 0-7 as they are, 8 is 99, 9 is -1, 10 is 1000, anything
+//        else is followed by four bytes of any int.
+// text:  a length byte, then that many characters. Length 255 is followed by
+//        two bytes of length; length 254 by a count byte and a text that is
+//        repeated count * 256 times (very long masks from short inputs).
+// char:  one byte: 0-15 pick a character that masks care about ("#", ".", "_",
+//        "€", NUL, signs, digits...), 255 is followed by three bytes of any
+//        code point, anything else is that Latin-1 character.
+
+#include "maskctrl/maskkind.h"
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstdint>
+
+class FuzzInput
+{
+public:
+    FuzzInput(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+
+    bool AtEnd() const { return m_pos >= m_size; }
+
+    uint8_t Byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
+
+    uint32_t Bytes(int count)
+    {
+        uint32_t value = 0;
+        for (int i = 0; i < count; ++i)
+            value = (value << 8) | Byte();
+        return value;
+    }
+
+    int Kind()
+    {
+        const uint8_t b = Byte();
+        if (b < 8)
+            return b;
+        switch (b)
+        {
+            case 8: return MASK_NONE;
+            case 9: return -1;
+            case 10: return 1000;
+            default: return static_cast<int>(Bytes(4));
+        }
+    }
+
+    wxUniChar Char()
+    {
+        static const wxUniChar interesting[16] = {'#', '#', '#', '.', '_', '-', '+', '0',
+                                                  '7', ' ', 'a', 'Z', 0x20AC, 0, 0xE9, '('};
+        const uint8_t b = Byte();
+        if (b < 16)
+            return interesting[b];
+        if (b == 255)
+            return wxUniChar(Bytes(3) % 0x110000);
+        return wxUniChar(b);
+    }
+
+    wxString Text()
+    {
+        size_t length = Byte();
+        size_t repeat = 1;
+        if (length == 255)
+            length = Bytes(2);
+        else if (length == 254)
+        {
+            repeat = static_cast<size_t>(Byte()) * 256;
+            length = Byte();
+        }
+        wxString text;
+        for (size_t i = 0; i < length && !AtEnd(); ++i)
+            text += Char();
+        wxString repeated;
+        repeated.reserve(text.length() * repeat);
+        for (size_t i = 0; i < repeat; ++i)
+            repeated += text;
+        return repeated;
+    }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
+    size_t m_pos = 0;
+};
+
+// Fails the run with a message: the fuzzer reports it and keeps the input.
+#define FUZZ_CHECK(condition)                                                        \
+    do                                                                               \
+    {                                                                                \
+        if (!(condition))                                                            \
+        {                                                                            \
+            std::fprintf(stderr, "%s:%d: %s does not hold\n", __FILE__, __LINE__,    \
+                         #condition);                                                \
+            std::abort();                                                            \
+        }                                                                            \
+    } while (false)
+
+#endif
