@@ -10,6 +10,14 @@
 // The command of the control's one accelerator, Ctrl+Return.
 static const int CTRL_RETURN_COMMAND = 13;
 
+// A GTK entry holds at most this many characters; a longer limit means none.
+static const size_t ENTRY_CAPACITY = 65535;
+
+static unsigned long NativeLimit(size_t length)
+{
+    return length > ENTRY_CAPACITY ? 0 : length;
+}
+
 MaskTextCtrl::MaskTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value,
                            const wxPoint& pos, const wxSize& size, long style,
                            const wxValidator& validator, const wxString& name)
@@ -48,7 +56,7 @@ void MaskTextCtrl::SetRawValue(const wxString& value)
     m_value = rendering.value;
     // GTK empties a text longer than the limit: a display longer than the mask raises it.
     if (!m_mask.empty() && rendering.display.length() > m_mask.length())
-        SetMaxLength(rendering.display.length());
+        SetMaxLength(NativeLimit(rendering.display.length()));
     SetValue(rendering.display);
 }
 
@@ -158,7 +166,7 @@ void MaskTextCtrl::PrepareForTyping(const wxKeyEvent& event)
 // The limit is the mask's length, never below the length of the text shown.
 void MaskTextCtrl::KeepLengthLimit(long textLength)
 {
-    SetMaxLength(m_mask.empty() ? 0 : std::max<unsigned long>(m_mask.length(), textLength));
+    SetMaxLength(m_mask.empty() ? 0 : NativeLimit(std::max<size_t>(m_mask.length(), textLength)));
 }
 
 void MaskTextCtrl::OnCtrlReturn(wxCommandEvent&)

@@ -4,6 +4,7 @@
 #include <wx/uiaction.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -36,10 +37,12 @@ protected:
         Settle();
     }
 
-    // Characters that XTest cannot type through the simulator's key map.
+    // A character that XTest cannot type through the simulator's key map.
+    // xdotool maps it to a spare key only while it types (the delay), so it
+    // runs in the background while the toolkit takes the key.
     void TypeWithXdotool(MaskTextCtrl* field, const char* utf8, const wxString& expected)
     {
-        const std::string command = std::string("xdotool type --delay 30 '") + utf8 + "' &";
+        const std::string command = std::string("xdotool type --delay 400 '") + utf8 + "' &";
         ASSERT_EQ(std::system(command.c_str()), 0);
         EXPECT_TRUE(WaitUntil([&] { return field->GetValue() == expected; }, 20000))
             << "shows «" << field->GetValue() << "»";
@@ -48,6 +51,7 @@ protected:
     bool HasFocus(wxWindow* window) const { return wxWindow::FindFocus() == window; }
 
     wxUIActionSimulator m_keys;
+    std::vector<wxChar> m_seen;
 };
 
 TEST_F(TypingTest, LettersFillTheSlotsAndStopAtTheLiteral)
@@ -165,7 +169,8 @@ TEST_F(TypingTest, FreeFieldInsertsAnyCharacter)
     Type("x");
     EXPECT_EQ(free->GetValue(), U8("x€Farovelund"));
     EXPECT_EQ(free->GetInsertionPoint(), 1);
-    TypeWithXdotool(free, "€é", U8("x€é€Farovelund"));
+    TypeWithXdotool(free, "€", U8("x€€Farovelund"));
+    TypeWithXdotool(free, "é", U8("x€é€Farovelund"));
     EXPECT_EQ(free->GetInsertionPoint(), 3);
     Key(WXK_BACK);
     EXPECT_EQ(free->GetValue(), U8("x€€Farovelund"));
@@ -178,7 +183,18 @@ TEST_F(TypingTest, EuroIsRejectedByTheAmountField)
 {
     MaskTextCtrl* amount = m_dialog->m_amountText;
     Focus(amount, 0);
-    TypeWithXdotool(amount, "€1", U8("1____0.00€"));
+    // Watch the characters that reach the field (this handler runs first, then
+    // hands each one on), so that the test knows the "€" really arrived.
+    amount->Bind(wxEVT_CHAR, [this](wxKeyEvent& event) {
+        m_seen.push_back(event.GetUnicodeKey());
+        event.Skip();
+    });
+    ASSERT_EQ(std::system("xdotool type --delay 400 '€' &"), 0);
+    EXPECT_TRUE(WaitUntil([this] { return !m_seen.empty(); }, 20000));
+    ASSERT_EQ(m_seen.size(), 1u);
+    EXPECT_EQ(m_seen[0], 0x20AC);
+    EXPECT_EQ(amount->GetValue(), U8("_____0.00€"));
+    EXPECT_EQ(amount->GetInsertionPoint(), 0);
 }
 
 TEST_F(TypingTest, LeftAndRightStopAtTheEnds)

@@ -1,0 +1,106 @@
+// Large and hostile values and masks through the public operations: each gives
+// a defined text in time proportional to its size.
+#include "guitest.h"
+
+#include "maskctrl/maskformat.h"
+
+#include <wx/stopwatch.h>
+
+namespace
+{
+
+// A GTK entry holds at most 65534 bytes of text: as many ASCII characters.
+const size_t ENTRY_CAPACITY = 65534;
+
+class HostileTest : public DemoTest
+{
+protected:
+    // Sets the mask and the value, and says how long SetRawValue took.
+    long Show(MaskTextCtrl* field, int kind, const wxString& mask, const wxString& value)
+    {
+        field->SetMask(kind, mask);
+        wxStopWatch clock;
+        field->SetRawValue(value);
+        return clock.Time();
+    }
+
+    // The field shows what the rendering gives, as far as the entry can hold it.
+    void ExpectShown(MaskTextCtrl* field, int kind, const wxString& mask, const wxString& value)
+    {
+        const wxString expected = RenderValue(kind, mask, value).display;
+        const wxString shown = field->GetValue();
+        EXPECT_EQ(shown.length(), std::min(expected.length(), ENTRY_CAPACITY)) << "kind " << kind;
+        EXPECT_TRUE(expected.StartsWith(shown)) << "kind " << kind;
+    }
+};
+
+TEST_F(HostileTest, AMillionCharactersAreCutByTheEntryNotByTheControl)
+{
+    const wxString huge(wxUniChar('x'), 1000000);
+    MaskTextCtrl* free = m_dialog->m_freeText;
+    Show(free, MASK_NONE, "", huge);
+    ExpectShown(free, MASK_NONE, "", huge);
+
+    MaskTextCtrl* alpha = m_dialog->m_alphaText;
+    Show(alpha, MASK_ALPHABETIC, "####-######", huge);
+    EXPECT_EQ(alpha->GetValue(), "xxxx-xxxxxx");
+    EXPECT_EQ(alpha->GetRawValue(), "xxxxxxxxxx");
+
+    MaskTextCtrl* amount = m_dialog->m_amountText;
+    Show(amount, MASK_DECIMAL, wxString::FromUTF8("######.##€"), "1" + wxString('0', 12) + ".5");
+    EXPECT_EQ(amount->GetValue(), wxString::FromUTF8("000000.50€")); // the last digits that fit
+    EXPECT_EQ(amount->GetRawValue(), "0.50");
+    // A number beyond the range of a double reads as no number.
+    Show(amount, MASK_DECIMAL, wxString::FromUTF8("######.##€"), wxString('9', 1000000));
+    EXPECT_EQ(amount->GetValue(), wxString::FromUTF8("_____0.00€"));
+}
+
+TEST_F(HostileTest, LongMasksTakeTimeInProportionToTheirLength)
+{
+    MaskTextCtrl* field = m_dialog->m_alphaText;
+    const wxString value(wxUniChar('a'), 200000);
+    long small = 0, large = 0;
+    for (int round = 0; round < 3; ++round) // the best of three, against noise
+    {
+        const long s = Show(field, MASK_ALPHABETIC, wxString('#', 10000), value);
+        const long l = Show(field, MASK_ALPHABETIC, wxString('#', 100000), value);
+        small = round == 0 ? s : std::min(small, s);
+        large = round == 0 ? l : std::min(large, l);
+    }
+    ExpectShown(field, MASK_ALPHABETIC, wxString('#', 100000), value);
+    // Ten times the mask: well under a hundred times the time (quadratic would be 100).
+    EXPECT_LT(large, 30 * small + 200) << small << " ms for 10,000, " << large << " ms for 100,000";
+}
+
+TEST_F(HostileTest, OddMasksAndKindsGiveDefinedTexts)
+{
+    struct Case
+    {
+        int kind;
+        wxString mask;
+        wxString value;
+    };
+    const Case cases[] = {
+        {MASK_ALPHABETIC, "()-/", "abc"},      // only literals
+        {MASK_INTEGER, "()-/", "123"},
+        {MASK_DECIMAL, "######", "12.5"},      // only slots, no point
+        {MASK_SIGNED_DECIMAL, "########", "-1e300"},
+        {-1, "(##)", "xy"},
+        {7, "(##)", "xy"},
+        {1000, "##", wxString(wxUniChar('z'), 70000)},
+        {MASK_NONE, "##", wxString::FromUTF8("€é\x01")},
+    };
+    MaskTextCtrl* field = m_dialog->m_digitText;
+    for (const Case& c : cases)
+    {
+        Show(field, c.kind, c.mask, c.value);
+        ExpectShown(field, c.kind, c.mask, c.value);
+        // Return twice leaves it as Return once.
+        field->SetRawValue(field->GetRawValue());
+        const wxString once = field->GetValue();
+        field->SetRawValue(field->GetRawValue());
+        EXPECT_EQ(field->GetValue(), once) << "kind " << c.kind;
+    }
+}
+
+} // namespace
