@@ -1,4 +1,5 @@
-// The key map: any kind and mask, then a sequence of any keys from any caret.
+// The key map: any kind and mask, then a sequence of any keys, cuts and pastes
+// from any caret and over any selection.
 #include "fieldchecks.h"
 #include "fuzzinput.h"
 
@@ -21,12 +22,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     for (int step = 0; step < 64 && !input.AtEnd(); ++step)
     {
-        const int keyCode = static_cast<int>(input.Bytes(2) % 401);
-        const wxUniChar unicode = input.Byte() & 1 ? input.Char() : wxUniChar(WXK_NONE);
-        const int modifiers = input.Byte() & (wxMOD_ALT | wxMOD_CONTROL | wxMOD_SHIFT);
-
         const FieldState field{kind, mask, caret, static_cast<long>(text.length()), processTab};
-        const KeyEdit edit = EditForChar(field, keyCode, unicode, modifiers);
+        KeyEdit edit;
+        const uint8_t what = input.Byte();
+        if (what < 16) // a paste or a cut over a selection
+        {
+            const long from = static_cast<long>(input.Bytes(2) % (text.length() + 1));
+            const long to = static_cast<long>(input.Bytes(2) % (text.length() + 1));
+            edit = what < 8 ? EditForPaste(field, text, from, to, input.Text())
+                            : EditForCut(field, text, from, to);
+        }
+        else
+        {
+            const int keyCode = static_cast<int>(input.Bytes(2) % 401);
+            const wxUniChar unicode = input.Byte() & 1 ? input.Char() : wxUniChar(WXK_NONE);
+            const int modifiers = input.Byte() & (wxMOD_ALT | wxMOD_CONTROL | wxMOD_SHIFT);
+            edit = EditForChar(field, keyCode, unicode, modifiers);
+        }
         if (!mask.empty())
         {
             // Keys never delete characters of a masked text: they overwrite or re-render.

@@ -74,6 +74,39 @@ KeyEdit End()
     return edit;
 }
 
+// Ctrl with A, C, X or V: the clipboard keys (GTK sends the control codes 1, 3,
+// 24 and 22; other ports the letters). Without Ctrl these codes keep their rule.
+EditOp ClipboardOp(int keyCode, int modifiers)
+{
+    if ((modifiers & wxMOD_ALTGR) != wxMOD_CONTROL)
+        return EditOp::NONE;
+    switch (keyCode)
+    {
+        case 1: case 'A': case 'a': return EditOp::SELECT_ALL;
+        case 3: case 'C': case 'c': return EditOp::COPY;
+        case 24: case 'X': case 'x': return EditOp::CUT;
+        case 22: case 'V': case 'v': return EditOp::PASTE;
+        default: return EditOp::NONE;
+    }
+}
+
+// The smallest Replace that turns one text into the other, then the caret.
+KeyEdit ReplaceDifference(const wxString& before, const wxString& after, long caret)
+{
+    const size_t shorter = std::min(before.length(), after.length());
+    size_t head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < shorter - head && before[before.length() - 1 - tail] == after[after.length() - 1 - tail])
+        ++tail;
+    if (head == before.length() && head == after.length())
+        return MoveTo(caret);
+    return OpThenMoveTo(EditOp::REPLACE, static_cast<long>(head),
+                        static_cast<long>(before.length() - tail),
+                        after.Mid(head, after.length() - tail - head), caret);
+}
+
 // The typed character: the Unicode key, or the key code where there is none
 // (never the low eight bits of a wide character, which would turn "€" into "¬").
 wxUniChar TypedChar(int keyCode, wxUniChar unicodeKey)
@@ -105,12 +138,87 @@ KeyEdit EditForInsert(const FieldState& field, wxUniChar ch)
     return MoveTo(std::min(p + 1, field.last));
 }
 
+namespace
+{
+
+// The selection, put in order and inside the text.
+void ClampSelection(const FieldState& field, long& from, long& to)
+{
+    from = std::clamp(from, 0L, field.last);
+    to = std::clamp(to, 0L, field.last);
+    if (from > to)
+        std::swap(from, to);
+}
+
+// Every slot of [from, to) emptied, every literal kept.
+wxString EmptySlots(const wxString& mask, const wxString& text, long from, long to)
+{
+    wxString emptied = text.Mid(from, to - from);
+    for (long i = from; i < to; ++i)
+        if (IsSlot(mask, i))
+            emptied[i - from] = MASK_PLACEHOLDER;
+    return emptied;
+}
+
+} // namespace
+
+KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, long to)
+{
+    ClampSelection(field, from, to);
+    if (from == to)
+        return KeyEdit();
+    if (field.mask.empty())
+        return OpThenMoveTo(EditOp::REMOVE, from, to, wxString(), from);
+    return OpThenMoveTo(EditOp::REPLACE, from, to, EmptySlots(field.mask, text, from, to), from);
+}
+
+KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, long to,
+                     const wxString& pasted)
+{
+    ClampSelection(field, from, to);
+    if (field.mask.empty())
+    {
+        wxString storable;
+        for (const wxUniChar ch : pasted)
+            if (IsStorableChar(ch))
+                storable += ch;
+        return Op(EditOp::REPLACE, from, to, storable);
+    }
+    // Typed one by one into a working copy, through the same rule as the keys.
+    wxString after = text;
+    long caret = from;
+    SimulateEdit(field.kind, field.mask, EditForCut(field, text, from, to), after, caret);
+    caret = from;
+    for (const wxUniChar ch : pasted)
+    {
+        // The literal at the caret steps over itself, so that text carrying the
+        // mask's literals ("2009/12/34" into «____/__/__») lands in place.
+        const bool onLiteral = caret < static_cast<long>(after.length()) &&
+                               static_cast<size_t>(caret) < field.mask.length() &&
+                               !IsSlot(field.mask, caret) && field.mask[caret] == ch;
+        if (onLiteral)
+        {
+            ++caret;
+            continue;
+        }
+        if (!AcceptsChar(field.kind, ch))
+            continue;
+        const FieldState typing{field.kind, field.mask, caret, static_cast<long>(after.length()),
+                                field.processTab};
+        SimulateEdit(field.kind, field.mask, EditForInsert(typing, ch), after, caret);
+    }
+    return ReplaceDifference(text, after, caret);
+}
+
 KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, int modifiers)
 {
     // Alt keys are the dialog's mnemonics (Alt+Q presses Quit), never typing;
     // Ctrl+Alt is AltGr, which types.
     if ((modifiers & wxMOD_ALTGR) == wxMOD_ALT)
         return Op(EditOp::PASS_ON);
+    const EditOp clipboard = ClipboardOp(keyCode, modifiers);
+    if (clipboard != EditOp::NONE)
+        return Op(clipboard);
     const long p = std::clamp(field.caret, 0L, field.last);
     switch (keyCode)
     {
@@ -173,6 +281,10 @@ void SimulateEdit(int kind, const wxString& mask, const KeyEdit& edit,
     {
         case EditOp::NONE:
         case EditOp::PASS_ON:
+        case EditOp::SELECT_ALL:
+        case EditOp::COPY:
+        case EditOp::CUT:   // these need the clipboard: see EditForCut and EditForPaste
+        case EditOp::PASTE:
             break;
         case EditOp::REPLACE:
             text.replace(from, to - from, edit.text);

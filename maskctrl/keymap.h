@@ -14,7 +14,11 @@ enum class EditOp
     REMOVE,        // Remove(from, to)
     WRITE,         // WriteText(text) at the caret
     RERENDER,      // SetRawValue(GetRawValue()): the field in its tidy form
-    CLEAR          // Remove(0, last), then SetRawValue of what is left (nothing)
+    CLEAR,         // Remove(0, last), then SetRawValue of what is left (nothing)
+    SELECT_ALL,    // Ctrl+A
+    COPY,          // Ctrl+C: the selection as shown goes to the clipboard
+    CUT,           // Ctrl+X: copy, then EditForCut of the selection
+    PASTE          // Ctrl+V: EditForPaste of the clipboard's text
 };
 
 enum class CaretMove
@@ -54,6 +58,18 @@ KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey,
 // The typing rule for one accepted character: overwrite a slot, move past a
 // literal, insert without a mask, put a sign at position 0 in the signed kinds.
 KeyEdit EditForInsert(const FieldState& field, wxUniChar ch);
+
+// Cut or delete of the selection [from, to): without a mask the characters go;
+// with one its slots are emptied and its literals stay, caret at its start.
+KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, long to);
+
+// Pasted text over the selection [from, to) (empty when from == to): without a
+// mask it replaces the selection; with one the selection's slots are emptied,
+// then each character goes in as if typed from the selection's start: it must
+// pass the kind's class, overwrites a slot, skips a literal, stops at the end;
+// a character that is the literal at the caret just steps over it.
+KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, long to,
+                     const wxString& pasted);
 
 // Whether a native GTK entry can hold the character at all (NUL and lone
 // surrogates cannot be written as UTF-8 text).

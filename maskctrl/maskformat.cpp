@@ -98,7 +98,8 @@ static wxString SignsFirst(const wxString& value)
 
 // Value characters go right-aligned over the fill positions, taken from the
 // value's end; a sign goes to position 0 and uses up a slot.
-static wxString RightFill(bool decimal, const wxString& mask, const wxString& unordered)
+static wxString RightFill(bool decimal, const wxString& mask, const wxString& unordered,
+                          bool& overflow)
 {
     const wxString value = SignsFirst(unordered);
     wxString display = RenderMask(mask);
@@ -110,6 +111,7 @@ static wxString RightFill(bool decimal, const wxString& mask, const wxString& un
         const wxUniChar ch = value[j];
         if (free == 0)
         {
+            overflow = true;
             // Overflow: the value keeps its last characters; a "-" left over still
             // takes position 0, so a negative number never reads back as positive.
             if (ch == '-')
@@ -125,6 +127,24 @@ static wxString RightFill(bool decimal, const wxString& mask, const wxString& un
     return display;
 }
 
+// A value too long for its slots keeps its last characters. Those may read back
+// as another number («000000.50» as 0.50), so such a display is tidied to what
+// the field reads from it: re-rendering it then changes nothing more.
+static wxString RightFillTidy(int kind, const wxString& mask, const wxString& value)
+{
+    const bool decimal = IsDecimalKind(kind);
+    bool overflow = false;
+    wxString display = RightFill(decimal, mask, value, overflow);
+    for (int round = 0; overflow && round < 8; ++round)
+    {
+        const wxString tidy = RightFill(decimal, mask, ExtractRawValue(kind, mask, display), overflow);
+        if (tidy == display)
+            break;
+        display = tidy;
+    }
+    return display;
+}
+
 Rendering RenderValue(int kind, const wxString& mask, const wxString& value)
 {
     Rendering rendering;
@@ -136,8 +156,7 @@ Rendering RenderValue(int kind, const wxString& mask, const wxString& value)
             break;
         case MaskFill::RIGHT:
             rendering.value = FormatNumber(kind, mask, value);
-            rendering.display = mask.empty() ? rendering.value
-                                             : RightFill(IsDecimalKind(kind), mask, rendering.value);
+            rendering.display = mask.empty() ? rendering.value : RightFillTidy(kind, mask, rendering.value);
             break;
         case MaskFill::APPEND:
             rendering.value = value;

@@ -4,6 +4,9 @@
 #include "maskctrl/maskformat.h"
 
 #include <wx/accel.h>
+#include <wx/clipbrd.h>
+#include <wx/dnd.h>
+#include <wx/menu.h>
 
 #include <algorithm>
 
@@ -18,6 +21,44 @@ static unsigned long NativeLimit(size_t length)
     return length > ENTRY_CAPACITY ? 0 : length;
 }
 
+// The text on the clipboard, or on the primary selection (what a middle click pastes).
+static wxString ClipboardText(bool primary)
+{
+    wxString text;
+    wxTheClipboard->UsePrimarySelection(primary);
+    if (wxTheClipboard->Open())
+    {
+        wxTextDataObject data;
+        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data))
+            text = data.GetText();
+        wxTheClipboard->Close();
+    }
+    wxTheClipboard->UsePrimarySelection(false);
+    return text;
+}
+
+// Text dropped onto a masked field goes in like a paste, at the caret.
+class MaskDropTarget : public wxTextDropTarget
+{
+public:
+    explicit MaskDropTarget(MaskTextCtrl* field) : m_field(field) {}
+
+    bool OnDropText(wxCoord, wxCoord, const wxString& text) override
+    {
+        m_field->PasteText(text);
+        return true;
+    }
+
+    // A copy, never a move: the source keeps its text (and its mask's shape).
+    wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult result) override
+    {
+        return wxTextDropTarget::OnData(x, y, result == wxDragMove ? wxDragCopy : result);
+    }
+
+private:
+    MaskTextCtrl* m_field;
+};
+
 MaskTextCtrl::MaskTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value,
                            const wxPoint& pos, const wxSize& size, long style,
                            const wxValidator& validator, const wxString& name)
@@ -30,6 +71,14 @@ MaskTextCtrl::MaskTextCtrl(wxWindow* parent, wxWindowID id, const wxString& valu
     // GTK passes an unhandled accelerator on as a plain Return; consuming its
     // command keeps Ctrl+Return without effect.
     Connect(CTRL_RETURN_COMMAND, wxEVT_MENU, wxCommandEventHandler(MaskTextCtrl::OnCtrlReturn));
+
+    // Edits that bypass the key map go through the mask too: GTK's cut and
+    // paste signals, the context menu, middle-click paste and drops.
+    Connect(wxEVT_TEXT_CUT, wxClipboardTextEventHandler(MaskTextCtrl::OnClipboardEvent));
+    Connect(wxEVT_TEXT_PASTE, wxClipboardTextEventHandler(MaskTextCtrl::OnClipboardEvent));
+    Connect(wxEVT_CONTEXT_MENU, wxContextMenuEventHandler(MaskTextCtrl::OnContextMenu));
+    Connect(wxID_CUT, wxID_DELETE, wxEVT_MENU, wxCommandEventHandler(MaskTextCtrl::OnMenuCommand));
+    Connect(wxEVT_MIDDLE_DOWN, wxMouseEventHandler(MaskTextCtrl::OnMiddleDown));
 }
 
 MaskTextCtrl::~MaskTextCtrl()
@@ -39,10 +88,13 @@ MaskTextCtrl::~MaskTextCtrl()
 
 void MaskTextCtrl::SetMask(int kind, const wxString& mask)
 {
+    const bool wasMasked = !m_mask.empty();
     m_kind = kind;
     m_mask = mask;
     KeepLengthLimit(GetLastPosition());
     m_advanceOnEnter = true;
+    if (m_mask.empty() != !wasMasked)
+        SetDropTarget(m_mask.empty() ? nullptr : new MaskDropTarget(this));
 }
 
 void MaskTextCtrl::SetAdvanceOnEnter(bool advance)
@@ -94,10 +146,123 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
         KeepLengthLimit(GetLastPosition()); // lifted for this key by OnKeyDown
     const KeyEdit edit = EditForChar(State(), event.GetKeyCode(), event.GetUnicodeKey(),
                                      event.GetModifiers());
-    if (edit.op == EditOp::PASS_ON)
+    switch (edit.op)
+    {
+        case EditOp::PASS_ON:
+            event.Skip();
+            break;
+        case EditOp::SELECT_ALL:
+            SelectAll();
+            break;
+        case EditOp::COPY:
+            CopySelection();
+            break;
+        case EditOp::CUT:
+            CutSelection();
+            break;
+        case EditOp::PASTE:
+            PasteText(ClipboardText(false));
+            break;
+        default:
+            ApplyEdit(edit);
+            break;
+    }
+}
+
+void MaskTextCtrl::CopySelection()
+{
+    if (!HasSelection() || !wxTheClipboard->Open())
+        return;
+    wxTheClipboard->SetData(new wxTextDataObject(GetStringSelection()));
+    wxTheClipboard->Close();
+}
+
+void MaskTextCtrl::CutSelection()
+{
+    long from, to;
+    GetSelectionOrCaret(from, to);
+    CopySelection();
+    ApplyEdit(EditForCut(State(), GetValue(), from, to));
+}
+
+void MaskTextCtrl::PasteText(const wxString& text)
+{
+    long from, to;
+    GetSelectionOrCaret(from, to);
+    ApplyEdit(EditForPaste(State(), GetValue(), from, to, text));
+}
+
+void MaskTextCtrl::GetSelectionOrCaret(long& from, long& to) const
+{
+    GetSelection(&from, &to);
+    if (from == to)
+        from = to = GetInsertionPoint();
+}
+
+// GTK's own cut and paste (its key bindings, its menu) would break a mask's shape.
+void MaskTextCtrl::OnClipboardEvent(wxClipboardTextEvent& event)
+{
+    if (m_mask.empty())
         event.Skip();
+    else if (event.GetEventType() == wxEVT_TEXT_CUT)
+        CutSelection();
     else
-        ApplyEdit(edit);
+        PasteText(ClipboardText(false));
+}
+
+// A masked field offers only edits that keep its shape (GTK's menu would also
+// delete and insert emoji past the mask).
+void MaskTextCtrl::OnContextMenu(wxContextMenuEvent& event)
+{
+    if (m_mask.empty())
+    {
+        event.Skip();
+        return;
+    }
+    wxMenu menu;
+    menu.Append(wxID_CUT);
+    menu.Append(wxID_COPY);
+    menu.Append(wxID_PASTE);
+    menu.Append(wxID_DELETE);
+    menu.AppendSeparator();
+    menu.Append(wxID_SELECTALL);
+    const bool selected = HasSelection();
+    menu.Enable(wxID_CUT, selected);
+    menu.Enable(wxID_COPY, selected);
+    menu.Enable(wxID_DELETE, selected);
+    PopupMenu(&menu);
+}
+
+void MaskTextCtrl::OnMenuCommand(wxCommandEvent& event)
+{
+    long from, to;
+    GetSelectionOrCaret(from, to);
+    switch (event.GetId())
+    {
+        case wxID_CUT: CutSelection(); break;
+        case wxID_COPY: CopySelection(); break;
+        case wxID_PASTE: PasteText(ClipboardText(false)); break;
+        case wxID_DELETE: ApplyEdit(EditForCut(State(), GetValue(), from, to)); break;
+        case wxID_SELECTALL: SelectAll(); break;
+        default: event.Skip(); break;
+    }
+}
+
+// GTK pastes the primary selection on a middle click; in a masked field it
+// goes in through the mask, at the caret, and like GTK's it replaces nothing.
+void MaskTextCtrl::OnMiddleDown(wxMouseEvent& event)
+{
+    if (m_mask.empty())
+    {
+        event.Skip();
+        return;
+    }
+    const wxString primary = ClipboardText(true); // before the selection, which may own it, goes
+    const long caret = GetInsertionPoint();
+    if (FindFocus() != this)
+        SetFocus(); // which selects everything
+    SetInsertionPoint(caret);
+    PasteText(primary);
 }
 
 void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
@@ -126,6 +291,10 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
     {
         case EditOp::NONE:
         case EditOp::PASS_ON:
+        case EditOp::SELECT_ALL:
+        case EditOp::COPY:
+        case EditOp::CUT:
+        case EditOp::PASTE:
             break;
         case EditOp::REPLACE:
             Replace(edit.from, edit.to, edit.text);

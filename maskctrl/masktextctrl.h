@@ -65,6 +65,13 @@ public:
     void OnChar(wxKeyEvent& event);
     void OnKeyDown(wxKeyEvent& event);
 
+    // The clipboard through the mask: copy the selection as shown; cut empties
+    // its slots; paste types the text in from the caret (over the selection),
+    // each character held to the kind's class. Without a mask, the usual.
+    void CopySelection();
+    void CutSelection();
+    void PasteText(const wxString& text);
+
     int GetKind() const { return m_kind; }
     const wxString& GetMask() const { return m_mask; }
     bool GetAdvanceOnEnter() const { return m_advanceOnEnter; }
@@ -75,6 +82,11 @@ private:
     void PrepareForTyping(const wxKeyEvent& event);
     void KeepLengthLimit(long textLength);
     void OnCtrlReturn(wxCommandEvent& event);
+    void OnClipboardEvent(wxClipboardTextEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnMenuCommand(wxCommandEvent& event);
+    void OnMiddleDown(wxMouseEvent& event);
+    void GetSelectionOrCaret(long& from, long& to) const;
 
     int m_kind = MASK_NONE;
     wxString m_mask;

@@ -48,7 +48,8 @@ TEST_F(HostileTest, AMillionCharactersAreCutByTheEntryNotByTheControl)
 
     MaskTextCtrl* amount = m_dialog->m_amountText;
     Show(amount, MASK_DECIMAL, wxString::FromUTF8("######.##€"), "1" + wxString('0', 12) + ".5");
-    EXPECT_EQ(amount->GetValue(), wxString::FromUTF8("000000.50€")); // the last digits that fit
+    // The last digits that fit, as the field reads them back.
+    EXPECT_EQ(amount->GetValue(), wxString::FromUTF8("_____0.50€"));
     EXPECT_EQ(amount->GetRawValue(), "0.50");
     // A number beyond the range of a double reads as no number.
     Show(amount, MASK_DECIMAL, wxString::FromUTF8("######.##€"), wxString('9', 1000000));

@@ -129,6 +129,8 @@ TEST(RenderValue, RightFillOverflowStaysInsideTheMask)
         {2, "##", "12345", "45", "12345"},
         {3, "(##)", "-123", "-23)", "-123"},
         {4, "#", "1", "1", "1"},                                  // no point: whole number
+        // The digits kept are shown as the field reads them: no leading zeros.
+        {4, AMOUNT_MASK, "1000000.5", U8("_____0.50€"), "1000000.50"},
         {2, "##.##", "12345", "23.45", "12345"},                  // "." is a literal here
     };
     for (const RenderCase& c : cases)

@@ -1,0 +1,201 @@
+// Copy, cut and paste through the mask, with the real clipboard and real keys.
+#include "guitest.h"
+
+#include <wx/clipbrd.h>
+#include <wx/uiaction.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+wxString U8(const char* text)
+{
+    return wxString::FromUTF8(text);
+}
+
+wxString ClipboardText(bool primary = false)
+{
+    wxString text;
+    wxTheClipboard->UsePrimarySelection(primary);
+    if (wxTheClipboard->Open())
+    {
+        wxTextDataObject data;
+        if (wxTheClipboard->GetData(data))
+            text = data.GetText();
+        wxTheClipboard->Close();
+    }
+    wxTheClipboard->UsePrimarySelection(false);
+    return text;
+}
+
+void SetClipboardText(const wxString& text, bool primary = false)
+{
+    wxTheClipboard->UsePrimarySelection(primary);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+    wxTheClipboard->UsePrimarySelection(false);
+}
+
+class ClipboardTest : public DemoTest
+{
+protected:
+    void Focus(MaskTextCtrl* field, long caret)
+    {
+        ASSERT_TRUE(FocusOn(field));
+        field->SetInsertionPoint(caret);
+        Settle();
+    }
+
+    void Ctrl(char letter)
+    {
+        m_input.Char(letter, wxMOD_CONTROL);
+        Settle();
+    }
+
+    void Click(MaskTextCtrl* field, int button)
+    {
+        const wxRect rect = field->GetScreenRect();
+        m_input.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+        Settle();
+        m_input.MouseClick(button);
+        Settle();
+    }
+
+    wxUIActionSimulator m_input;
+};
+
+TEST_F(ClipboardTest, CtrlAThenCtrlCCopiesTheTextAsShown)
+{
+    MaskTextCtrl* alpha = m_dialog->m_alphaText;
+    alpha->SetRawValue("ABCD");
+    Focus(alpha, 0);
+    SetClipboardText("before");
+    Ctrl('c'); // nothing selected: nothing copied
+    EXPECT_EQ(ClipboardText(), "before");
+    Ctrl('a');
+    long from, to;
+    alpha->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 11);
+    Ctrl('c');
+    EXPECT_EQ(ClipboardText(), "ABCD-______");
+    EXPECT_EQ(alpha->GetValue(), "ABCD-______");
+}
+
+TEST_F(ClipboardTest, CtrlCInTheFreeFieldWritesNothingIntoIt)
+{
+    MaskTextCtrl* free = m_dialog->m_freeText;
+    Focus(free, 0);
+    Ctrl('a');
+    Ctrl('c');
+    EXPECT_EQ(ClipboardText(), U8("€Farovelund"));
+    EXPECT_EQ(free->GetValue(), U8("€Farovelund"));
+}
+
+TEST_F(ClipboardTest, CtrlVIntoTheAmountSkipsLettersThenReturnTidiesIt)
+{
+    MaskTextCtrl* amount = m_dialog->m_amountText;
+    SetClipboardText("12ab34");
+    Focus(amount, 0);
+    Ctrl('v');
+    EXPECT_EQ(amount->GetValue(), U8("1234_0.00€"));
+    EXPECT_EQ(amount->GetInsertionPoint(), 4);
+    m_input.Char(WXK_RETURN);
+    Settle();
+    EXPECT_EQ(amount->GetValue(), U8("_12340.00€"));
+}
+
+TEST_F(ClipboardTest, CtrlVIntoTheFreeFieldInserts)
+{
+    MaskTextCtrl* free = m_dialog->m_freeText;
+    SetClipboardText(U8("x€"));
+    Focus(free, 0);
+    Ctrl('v');
+    EXPECT_EQ(free->GetValue(), U8("x€€Farovelund"));
+    EXPECT_EQ(free->GetInsertionPoint(), 2);
+}
+
+TEST_F(ClipboardTest, CtrlXEmptiesTheSlotsAndKeepsTheLiteral)
+{
+    MaskTextCtrl* alpha = m_dialog->m_alphaText;
+    alpha->SetRawValue("ABCDEFGHIJ");
+    Focus(alpha, 0);
+    alpha->SetSelection(2, 7);
+    Ctrl('x');
+    EXPECT_EQ(ClipboardText(), "CD-EF");
+    EXPECT_EQ(alpha->GetValue(), "AB__-__GHIJ");
+    EXPECT_EQ(alpha->GetInsertionPoint(), 2);
+}
+
+// The toolkit's own paste (what its menu and key bindings send) keeps the shape.
+TEST_F(ClipboardTest, TheToolkitsPasteGoesThroughTheMask)
+{
+    MaskTextCtrl* alpha = m_dialog->m_alphaText;
+    SetClipboardText("AB-CD");
+    Focus(alpha, 0);
+    alpha->Paste();
+    Settle();
+    EXPECT_EQ(alpha->GetValue(), "AB-C-______");
+    alpha->SetSelection(0, 11);
+    alpha->Cut();
+    Settle();
+    EXPECT_EQ(alpha->GetValue(), "____-______");
+}
+
+TEST_F(ClipboardTest, ContextMenuPasteKeepsTheShape)
+{
+    MaskTextCtrl* digits = m_dialog->m_digitText;
+    digits->ClearValue();
+    SetClipboardText("(123.45)2009/12/34");
+    Focus(digits, 0);
+    // The menu is modal: its keys are sent from outside while it is open.
+    // Cut and Copy are disabled (nothing selected), so the first Down is Paste.
+    ASSERT_EQ(std::system("xdotool sleep 0.5 key Down sleep 0.2 key Return &"), 0);
+    Click(digits, wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(WaitUntil([&] { return digits->GetValue() != U8("(___.__)____/__/__--___€"); }));
+    EXPECT_EQ(digits->GetValue(), U8("(123.45)2009/12/34--___€"));
+}
+
+TEST_F(ClipboardTest, MiddleClickPastesThePrimarySelectionThroughTheMask)
+{
+    MaskTextCtrl* amount = m_dialog->m_amountText;
+    Focus(amount, 0);
+    SetClipboardText("7x8", true); // after the focus, whose selection takes the primary
+    Click(amount, wxMOUSE_BTN_MIDDLE);
+    EXPECT_EQ(amount->GetValue(), U8("78___0.00€"));
+    // The toolkit frees only the clipboard's data at exit, not the primary's.
+    wxTheClipboard->UsePrimarySelection(true);
+    wxTheClipboard->Clear();
+    wxTheClipboard->UsePrimarySelection(false);
+}
+
+TEST_F(ClipboardTest, DroppedTextGoesInLikeAPaste)
+{
+    MaskTextCtrl* free = m_dialog->m_freeText;
+    MaskTextCtrl* amount = m_dialog->m_amountText;
+    free->SetValue("12ab34");
+    Focus(free, 0);
+    free->SelectAll();
+    Settle();
+    const wxRect a = free->GetScreenRect();
+    const wxRect b = amount->GetScreenRect();
+    const wxPoint from(a.x + 20, a.y + a.height / 2);
+    const wxPoint to(b.x + 10, b.y + b.height / 2);
+    m_input.MouseMove(from);
+    Settle();
+    m_input.MouseDown();
+    Settle();
+    for (int step = 1; step <= 20; ++step)
+    {
+        m_input.MouseMove(from + (to - from) * step / 20);
+        Settle();
+    }
+    m_input.MouseUp();
+    EXPECT_TRUE(WaitUntil([&] { return amount->GetValue() != U8("_____0.00€"); }));
+    EXPECT_EQ(amount->GetValue(), U8("1234_0.00€"));
+    EXPECT_EQ(free->GetValue(), "12ab34"); // a copy: the source keeps its text
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+// Cut and paste through the mask, without a window.
+#include "maskctrl/keymap.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+wxString U8(const char* text)
+{
+    return wxString::FromUTF8(text);
+}
+
+const wxString ALPHA = "####-######";
+const wxString DIGITS = U8("(###.##)####/##/##--###€");
+const wxString AMOUNT = U8("######.##€");
+
+struct Field
+{
+    wxString text;
+    long caret;
+};
+
+Field Apply(int kind, const wxString& mask, wxString text, long caret, const KeyEdit& edit)
+{
+    SimulateEdit(kind, mask, edit, text, caret);
+    return Field{text, caret};
+}
+
+Field Paste(int kind, const wxString& mask, const wxString& text, long from, long to,
+            const wxString& pasted)
+{
+    const FieldState state{kind, mask, from, static_cast<long>(text.length()), false};
+    return Apply(kind, mask, text, from, EditForPaste(state, text, from, to, pasted));
+}
+
+struct PasteCase
+{
+    const char* name;
+    int kind;
+    wxString mask;
+    wxString text;
+    long from;
+    long to;
+    wxString pasted;
+    wxString textAfter;
+    long caretAfter;
+};
+
+TEST(Paste, GoesInAsIfTypedThroughTheMask)
+{
+    const PasteCase cases[] = {
+        {"fits", 1, ALPHA, "____-______", 0, 0, "ABCD", "ABCD-______", 4},
+        // «E» meets the literal as typing would: it only moves the caret past it.
+        {"a letter on the literal", 1, ALPHA, "____-______", 0, 0, "ABCDEFG", "ABCD-FG____", 7},
+        {"the literal itself steps over", 1, ALPHA, "____-______", 0, 0, "ABCD-EFG", "ABCD-EFG___", 8},
+        {"from the middle", 1, ALPHA, "AB__-______", 2, 2, "XY", "ABXY-______", 4},
+        {"rejected characters are skipped", 1, ALPHA, "____-______", 0, 0, U8("A1B2€C"), "ABC_-______", 3},
+        {"overflow stops at the end", 1, ALPHA, "____-______", 6, 6, "ABCDEFGH", "____-_ABCDE", 11},
+        {"over a selection", 1, ALPHA, "ABCD-EFGHIJ", 2, 7, "xy", "ABxy-__GHIJ", 4},
+        {"a reversed selection", 1, ALPHA, "ABCD-EFGHIJ", 7, 2, "xy", "ABxy-__GHIJ", 4},
+        {"the mask's literals land in place", 6, DIGITS, U8("(___.__)____/__/__--___€"), 8, 8,
+         "2009/12/34", U8("(___.__)2009/12/34--___€"), 18},
+        {"literals at both ends", 6, DIGITS, U8("(___.__)____/__/__--___€"), 0, 0,
+         "(1 3.45)", U8("(1 3.45)____/__/__--___€"), 8},
+        {"the amount skips letters", 4, AMOUNT, U8("_____0.00€"), 0, 0, "12ab34", U8("1234_0.00€"), 4},
+        {"the amount's euro is refused", 4, AMOUNT, U8("_____0.00€"), 0, 0, U8("€5"), U8("5____0.00€"), 1},
+        // As typed: the sign goes to position 0 and leaves the caret at 1.
+        {"a sign goes to position 0", 5, "#####.##", "+__12.50", 3, 3, "-7", "-7_12.50", 2},
+        {"nothing fits at the end", 1, ALPHA, "ABCD-EFGHIJ", 11, 11, "KLM", "ABCD-EFGHIJ", 11},
+        {"without a mask it is inserted", 99, "", U8("€Farovelund"), 0, 0, U8("x€"), U8("x€€Farovelund"), 2},
+        {"without a mask over a selection", 99, "", "abcdef", 1, 4, "XY", "aXYef", 3},
+        {"NUL cannot be held", 99, "", "ab", 1, 1, wxString("x\0y", 3), "axyb", 3},
+    };
+    for (const PasteCase& c : cases)
+    {
+        const Field after = Paste(c.kind, c.mask, c.text, c.from, c.to, c.pasted);
+        EXPECT_EQ(after.text, c.textAfter) << c.name;
+        EXPECT_EQ(after.caret, c.caretAfter) << c.name;
+    }
+}
+
+TEST(Cut, EmptiesTheSlotsAndKeepsTheLiterals)
+{
+    struct CutCase
+    {
+        const char* name;
+        int kind;
+        wxString mask;
+        wxString text;
+        long from;
+        long to;
+        wxString textAfter;
+    };
+    const CutCase cases[] = {
+        {"across the literal", 1, ALPHA, "ABCD-EFGHIJ", 2, 7, "AB__-__GHIJ"},
+        {"everything", 6, DIGITS, U8("(   .  )2009/12/34--567€"), 0, 24, U8("(___.__)____/__/__--___€")},
+        {"the amount's point stays", 4, AMOUNT, U8("123450.75€"), 4, 10, U8("1234__.__€")},
+        {"without a mask", 99, "", "abcdef", 1, 4, "aef"},
+    };
+    for (const CutCase& c : cases)
+    {
+        const FieldState state{c.kind, c.mask, c.to, static_cast<long>(c.text.length()), false};
+        const Field after = Apply(c.kind, c.mask, c.text, c.to, EditForCut(state, c.text, c.from, c.to));
+        EXPECT_EQ(after.text, c.textAfter) << c.name;
+        EXPECT_EQ(after.caret, c.from) << c.name;
+    }
+    const FieldState state{1, ALPHA, 3, 11, false};
+    EXPECT_EQ(EditForCut(state, "ABCD-EFGHIJ", 3, 3).op, EditOp::NONE); // no selection, no cut
+}
+
+TEST(ClipboardKeys, NeedCtrlWithTheLetter)
+{
+    const FieldState masked{1, ALPHA, 0, 11, false};
+    EXPECT_EQ(EditForChar(masked, 1, 1, wxMOD_CONTROL).op, EditOp::SELECT_ALL);
+    EXPECT_EQ(EditForChar(masked, 3, 3, wxMOD_CONTROL).op, EditOp::COPY);
+    EXPECT_EQ(EditForChar(masked, 24, 24, wxMOD_CONTROL).op, EditOp::CUT);
+    EXPECT_EQ(EditForChar(masked, 22, 22, wxMOD_CONTROL | wxMOD_SHIFT).op, EditOp::PASTE);
+    EXPECT_EQ(EditForChar(masked, 'V', 'V', wxMOD_CONTROL).op, EditOp::PASTE);
+    // A bare control code keeps its rule: the free field writes it, the letters refuse it.
+    const FieldState free{99, "", 0, 2, false};
+    EXPECT_EQ(EditForChar(free, 22, 22, 0).op, EditOp::WRITE);
+    EXPECT_EQ(EditForChar(masked, 22, 22, 0).op, EditOp::NONE);
+    // Other Ctrl keys keep theirs too.
+    EXPECT_EQ(EditForChar(free, 2, 2, wxMOD_CONTROL).op, EditOp::WRITE);
+}
+
+} // namespace
