@@ -51,7 +51,7 @@ int CountDecimals(const wxString& mask)
     const size_t point = mask.rfind(MASK_POINT);
     if (point == wxString::npos)
         return 0;
-    const size_t slots = std::count(mask.begin() + point, mask.end(), MASK_SLOT);
+    const size_t slots = std::count(mask.begin() + static_cast<ptrdiff_t>(point), mask.end(), MASK_SLOT);
     return static_cast<int>(std::min<size_t>(slots, INT_MAX));
 }
 
@@ -145,24 +145,27 @@ static wxString RightFillTidy(int kind, const wxString& mask, const wxString& va
     return display;
 }
 
-Rendering RenderValue(int kind, const wxString& mask, const wxString& value)
+wxString RenderNormalised(int kind, const wxString& mask, const wxString& raw)
 {
-    Rendering rendering;
+    if (mask.empty() && FillOf(kind) != MaskFill::APPEND)
+        return raw;
     switch (FillOf(kind))
     {
         case MaskFill::LEFT:
-            rendering.value = value;
-            rendering.display = mask.empty() ? value : LeftFill(mask, value);
-            break;
+            return LeftFill(mask, raw);
         case MaskFill::RIGHT:
-            rendering.value = FormatNumber(kind, mask, value);
-            rendering.display = mask.empty() ? rendering.value : RightFillTidy(kind, mask, rendering.value);
-            break;
+            return RightFillTidy(kind, mask, raw);
         case MaskFill::APPEND:
-            rendering.value = value;
-            rendering.display = RenderMask(mask) + value;
             break;
     }
+    return RenderMask(mask) + raw;
+}
+
+Rendering RenderValue(int kind, const wxString& mask, const wxString& value)
+{
+    Rendering rendering;
+    rendering.value = FillOf(kind) == MaskFill::RIGHT ? FormatNumber(kind, mask, value) : value;
+    rendering.display = RenderNormalised(kind, mask, rendering.value);
     return rendering;
 }
 

@@ -38,6 +38,10 @@ struct Rendering
 
 Rendering RenderValue(int kind, const wxString& mask, const wxString& value);
 
+// The display of a raw value that is already in its normal form, as
+// ExtractRawValue gives it: RenderValue without normalising it again.
+wxString RenderNormalised(int kind, const wxString& mask, const wxString& raw);
+
 // The raw value of a displayed text, decimal kinds normalised by FormatNumber.
 wxString ExtractRawValue(int kind, const wxString& mask, const wxString& display);
 

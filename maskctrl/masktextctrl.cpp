@@ -106,12 +106,25 @@ void MaskTextCtrl::SetRawValue(const wxString& value)
 {
     const Rendering rendering = RenderValue(m_kind, m_mask, value);
     m_value = rendering.value;
-    // GTK empties a text longer than the limit: a display longer than the mask raises it.
-    if (!m_mask.empty() && rendering.display.length() > m_mask.length())
-        SetMaxLength(NativeLimit(rendering.display.length()));
-    SetValue(rendering.display);
+    ShowDisplay(rendering.display);
 }
 
+// SetRawValue(GetRawValue()), without normalising the number a second time.
+void MaskTextCtrl::ReRender()
+{
+    m_value = ExtractRawValue(m_kind, m_mask, GetValue());
+    ShowDisplay(RenderNormalised(m_kind, m_mask, m_value));
+}
+
+void MaskTextCtrl::ShowDisplay(const wxString& display)
+{
+    // GTK empties a text longer than the limit: a display longer than the mask raises it.
+    if (!m_mask.empty() && display.length() > m_mask.length())
+        SetMaxLength(NativeLimit(display.length()));
+    SetValue(display);
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the public signature takes a copy.
 wxString MaskTextCtrl::FormatNumber(wxString text) const
 {
     return ::FormatNumber(m_kind, m_mask, text);
@@ -273,7 +286,7 @@ void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    SetRawValue(GetRawValue());
+    ReRender();
     event.Skip();
     if (m_advanceOnEnter)
         Navigate(wxNavigationKeyEvent::IsForward);
@@ -306,7 +319,7 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
             WriteText(edit.text);
             break;
         case EditOp::RERENDER:
-            SetRawValue(GetRawValue());
+            ReRender();
             break;
         case EditOp::CLEAR:
             Remove(0, GetLastPosition());

@@ -78,6 +78,8 @@ public:
 
 private:
     FieldState State() const;
+    void ReRender();
+    void ShowDisplay(const wxString& display);
     void ApplyEdit(const KeyEdit& edit);
     void PrepareForTyping(const wxKeyEvent& event);
     void KeepLengthLimit(long textLength);

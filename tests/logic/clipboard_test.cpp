@@ -118,7 +118,8 @@ TEST(ClipboardKeys, NeedCtrlWithTheLetter)
     EXPECT_EQ(EditForChar(masked, 22, 22, wxMOD_CONTROL | wxMOD_SHIFT).op, EditOp::PASTE);
     EXPECT_EQ(EditForChar(masked, 'V', 'V', wxMOD_CONTROL).op, EditOp::PASTE);
     // A bare control code keeps its rule: the free field writes it, the letters refuse it.
-    const FieldState free{99, "", 0, 2, false};
+    const wxString noMask;
+    const FieldState free{99, noMask, 0, 2, false};
     EXPECT_EQ(EditForChar(free, 22, 22, 0).op, EditOp::WRITE);
     EXPECT_EQ(EditForChar(masked, 22, 22, 0).op, EditOp::NONE);
     // Other Ctrl keys keep theirs too.

@@ -46,6 +46,7 @@ protected:
     {
         args.insert(args.begin(), MASKDEMO_PATH);
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (std::string& arg : args)
             argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -90,7 +91,7 @@ protected:
         event.xclient.window = window;
         event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
         event.xclient.format = 32;
-        event.xclient.data.l[0] = XInternAtom(m_display, "WM_DELETE_WINDOW", False);
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
         event.xclient.data.l[1] = CurrentTime;
         XSendEvent(m_display, window, False, NoEventMask, &event);
         XFlush(m_display);

@@ -1,0 +1,21 @@
+#!/bin/sh
+# clang-tidy (configured in .clang-tidy) and cppcheck over the project's own
+# code; any finding fails. clang-tidy reads the compile commands of build/.
+set -e
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/build.sh"
+cd "$root"
+
+echo "== clang-tidy"
+# The files that build/ compiles; the example, the fuzzers and the embedding
+# check are built elsewhere and are left to cppcheck.
+git ls-files 'maskctrl/*.cpp' 'app/*.cpp' 'resources/*.cpp' 'tests/logic/*.cpp' \
+        'tests/gui/*.cpp' 'tests/program/*.cpp' |
+    xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet
+
+echo "== cppcheck"
+cppcheck --quiet --error-exitcode=1 --std=c++17 --inline-suppr \
+    --enable=warning,performance,portability --library=wxwidgets --library=googletest \
+    --suppress=missingIncludeSystem -I . -D__WXGTK__ -DwxUSE_UNICODE=1 \
+    maskctrl app resources tests examples fuzz
+echo "lint: clean"

@@ -1,0 +1,35 @@
+#!/bin/sh
+# Installs a build into a fresh prefix, builds the example against the install
+# (with find_package and with pkg-config, never the source tree), and starts
+# both the example and the installed demo on a virtual display.
+set -e
+build="$1"
+source="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+cmake -S "$source/examples" -B "$work/example" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+cmake --build "$work/example"
+
+export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
+# shellcheck disable=SC2046 # the flags are meant to split
+c++ -std=c++17 "$source/examples/dateandamount.cpp" -o "$work/dateandamount-pc" \
+    $(pkg-config --cflags --libs maskctrl)
+
+# Each program must map its window within the time; then it is ended.
+shows() {
+    "$source/scripts/with-display.sh" sh -c '
+        "$1" & pid=$!
+        timeout 30 xdotool search --sync --name "$2" >/dev/null && status=0 || status=1
+        kill "$pid"; wait "$pid" 2>/dev/null || true
+        exit $status' sh "$1" "$2"
+}
+shows "$work/example/dateandamount" "Date and amount"
+shows "$work/dateandamount-pc" "Date and amount"
+shows "$work/prefix/bin/maskdemo" "wxWidgets Application Template"
+for file in share/applications/maskdemo.desktop share/icons/hicolor/16x16/apps/maskdemo.png \
+            share/icons/hicolor/32x32/apps/maskdemo.png include/maskctrl/masktextctrl.h; do
+    [ -f "$work/prefix/$file" ] || { echo "not installed: $file"; exit 1; }
+done
+echo "installed, embedded with find_package and pkg-config, and started"
