@@ -61,7 +61,10 @@ public:
     // The character is not checked against the kind (typing does that).
     void InsertChar(wxUniChar ch);
 
-    // The key map, connected in the constructor.
+    // The key map (see the README), connected in the constructor: OnChar does
+    // every key's edit and consumes the event, except Tab in a field without
+    // wxTE_PROCESS_TAB and Alt keys; OnKeyDown re-renders on Return and moves
+    // the focus on when advance-on-Enter is set.
     void OnChar(wxKeyEvent& event);
     void OnKeyDown(wxKeyEvent& event);
 
@@ -72,6 +75,7 @@ public:
     void CutSelection();
     void PasteText(const wxString& text);
 
+    // The kind, the mask and the Return flag as SetMask and SetAdvanceOnEnter left them.
     int GetKind() const { return m_kind; }
     const wxString& GetMask() const { return m_mask; }
     bool GetAdvanceOnEnter() const { return m_advanceOnEnter; }
