@@ -6,7 +6,30 @@
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"
 
+#include <wx/log.h>
 #include <wx/string.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+// An error or warning from the toolkit (which a program would show the user in
+// a message box) fails the run like a broken invariant.
+class FailOnToolkitMessage : public wxLog
+{
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
+    {
+        if (level > wxLOG_Warning)
+            return;
+        std::fprintf(stderr, "the toolkit reported: %s\n", static_cast<const char*>(message.utf8_str()));
+        std::abort();
+    }
+};
+
+inline void TrapToolkitMessages()
+{
+    wxLog::SetActiveTarget(new FailOnToolkitMessage);
+}
 
 // Kinds 0 to 6 with a mask keep their text exactly as long as the mask.
 inline bool IsShaped(int kind, const wxString& mask)

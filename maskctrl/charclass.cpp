@@ -11,6 +11,10 @@
 // results into the object, so each thread keeps its own.
 static bool MatchesClass(const wxRegEx& regex, wxUniChar ch)
 {
+    // No class holds a character above 127; and a lone surrogate would make the
+    // regular expression engine fail with an error message instead of a "no".
+    if (ch.GetValue() > 127)
+        return false;
     const wxString subject(ch, 1); // a NUL stays a one-character subject
     return regex.IsValid() && regex.Matches(subject.wx_str(), 0, subject.length());
 }

@@ -1,6 +1,8 @@
 // The character classes of the kinds and the acceptance rule.
 #include "maskctrl/charclass.h"
 
+#include <wx/log.h>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -43,11 +45,38 @@ TEST(AcceptsChar, FollowsTheClassTableOfEveryKind)
         {"control 14", wxUniChar(14), "0000000100"},
         {"control 31", wxUniChar(31), "0000000100"},
         {"delete", wxUniChar(127),   "0000000100"},
+        {"lone surrogate", wxUniChar(0xD800), "0000000100"},
+        {"beyond Unicode", wxUniChar(0x110000), "0000000100"},
     };
     for (const ClassRow& row : rows)
         for (size_t k = 0; k < std::size(KINDS); ++k)
             EXPECT_EQ(AcceptsChar(KINDS[k], row.ch), row.accepted[k] == '1')
                 << row.name << " under kind " << KINDS[k];
+}
+
+// Counts the messages the toolkit would show the user.
+class LogCounter : public wxLog
+{
+public:
+    int m_errors = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning)
+            ++m_errors;
+    }
+};
+
+TEST(CharClass, NoCharacterMakesTheToolkitReportAnError)
+{
+    LogCounter counter;
+    wxLog* previous = wxLog::SetActiveTarget(&counter);
+    for (const unsigned code : {0u, 0x7Fu, 0xD800u, 0xDBFFu, 0xDFFFu, 0xFFFEu, 0x10FFFFu, 0x110000u})
+        for (int kind = 0; kind < 7; ++kind)
+            AcceptsChar(kind, wxUniChar(code));
+    wxLog::SetActiveTarget(previous);
+    EXPECT_EQ(counter.m_errors, 0);
 }
 
 TEST(CharClass, NoCharacterAbove127BelongsToAnyClass)
