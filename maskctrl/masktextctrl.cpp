@@ -107,6 +107,8 @@ void MaskTextCtrl::SetRawValue(const wxString& value)
     const Rendering rendering = RenderValue(m_kind, m_mask, value);
     m_value = rendering.value;
     ShowDisplay(rendering.display);
+    if (!m_mask.empty())
+        KeepLengthLimit(rendering.display.length()); // back to the mask's after a longer text
 }
 
 // SetRawValue(GetRawValue()), without normalising the number a second time.

@@ -94,6 +94,7 @@ private:
     void OnMiddleDown(wxMouseEvent& event);
     void GetSelectionOrCaret(long& from, long& to) const;
 
+    // Until SetMask: a field without a mask that takes every character and keeps the focus on Return.
     int m_kind = MASK_NONE;
     wxString m_mask;
     wxString m_value;

@@ -71,6 +71,30 @@ TEST_F(DemoTest, MaskedFieldsAreLimitedToTheirMasksLength)
     EXPECT_TRUE(HoldsText(m_dialog->m_freeText, 1000));
 }
 
+TEST_F(DemoTest, SetMaskLeavesALongerTextAsItIsUntilTheNextRawValue)
+{
+    MaskTextCtrl* digits = m_dialog->m_digitText;
+    const wxString shown = digits->GetValue();
+    digits->SetMask(MASK_ALPHABETIC, "####-######");
+    EXPECT_EQ(digits->GetValue(), shown); // 24 characters under a mask of 11
+    digits->SetRawValue("AB");
+    EXPECT_EQ(digits->GetValue(), "AB__-______");
+    EXPECT_TRUE(HoldsText(digits, 11));
+    EXPECT_FALSE(HoldsText(digits, 12));
+}
+
+TEST_F(DemoTest, AFieldBeforeSetMaskTakesEveryCharacter)
+{
+    MaskTextCtrl* field = new MaskTextCtrl(m_dialog, wxID_ANY, "start");
+    EXPECT_EQ(field->GetKind(), MASK_NONE);
+    EXPECT_EQ(field->GetMask(), "");
+    EXPECT_FALSE(field->GetAdvanceOnEnter());
+    field->SetInsertionPoint(5);
+    field->InsertChar(wxUniChar(0x20AC));
+    EXPECT_EQ(field->GetValue(), U8("start€"));
+    EXPECT_TRUE(HoldsText(field, 1000)); // no limit
+}
+
 TEST_F(DemoTest, WindowHasItsTitleStyleAndLabels)
 {
     EXPECT_EQ(m_dialog->GetTitle(), "wxWidgets Application Template");
