@@ -108,7 +108,7 @@ void MaskTextCtrl::SetRawValue(const wxString& value)
     m_value = rendering.value;
     ShowDisplay(rendering.display);
     if (!m_mask.empty())
-        KeepLengthLimit(rendering.display.length()); // back to the mask's after a longer text
+        KeepLengthLimit(static_cast<long>(rendering.display.length())); // back to the mask's after a longer text
 }
 
 // SetRawValue(GetRawValue()), without normalising the number a second time.
