@@ -26,9 +26,11 @@ protected:
     }
 };
 
-inline void TrapToolkitMessages()
+// Each fuzzer includes this once: libFuzzer calls it before the first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     wxLog::SetActiveTarget(new FailOnToolkitMessage);
+    return 0;
 }
 
 // Kinds 0 to 6 with a mask keep their text exactly as long as the mask.

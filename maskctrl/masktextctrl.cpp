@@ -21,6 +21,14 @@ static unsigned long NativeLimit(size_t length)
     return length > ENTRY_CAPACITY ? 0 : length;
 }
 
+// An edit that is only its operation (the clipboard's, from the menu and GTK's signals).
+static KeyEdit ClipboardEdit(EditOp op)
+{
+    KeyEdit edit;
+    edit.op = op;
+    return edit;
+}
+
 // The text on the clipboard, or on the primary selection (what a middle click pastes).
 static wxString ClipboardText(bool primary)
 {
@@ -93,8 +101,9 @@ void MaskTextCtrl::SetMask(int kind, const wxString& mask)
     m_mask = mask;
     KeepLengthLimit(GetLastPosition());
     m_advanceOnEnter = true;
-    if (m_mask.empty() != !wasMasked)
-        SetDropTarget(m_mask.empty() ? nullptr : new MaskDropTarget(this));
+    const bool masked = !m_mask.empty();
+    if (masked != wasMasked)
+        SetDropTarget(masked ? new MaskDropTarget(this) : nullptr);
 }
 
 void MaskTextCtrl::SetAdvanceOnEnter(bool advance)
@@ -161,27 +170,10 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
         KeepLengthLimit(GetLastPosition()); // lifted for this key by OnKeyDown
     const KeyEdit edit = EditForChar(State(), event.GetKeyCode(), event.GetUnicodeKey(),
                                      event.GetModifiers());
-    switch (edit.op)
-    {
-        case EditOp::PASS_ON:
-            event.Skip();
-            break;
-        case EditOp::SELECT_ALL:
-            SelectAll();
-            break;
-        case EditOp::COPY:
-            CopySelection();
-            break;
-        case EditOp::CUT:
-            CutSelection();
-            break;
-        case EditOp::PASTE:
-            PasteText(ClipboardText(false));
-            break;
-        default:
-            ApplyEdit(edit);
-            break;
-    }
+    if (edit.op == EditOp::PASS_ON)
+        event.Skip();
+    else
+        ApplyEdit(edit);
 }
 
 void MaskTextCtrl::CopySelection()
@@ -194,9 +186,14 @@ void MaskTextCtrl::CopySelection()
 
 void MaskTextCtrl::CutSelection()
 {
+    CopySelection();
+    DeleteSelection();
+}
+
+void MaskTextCtrl::DeleteSelection()
+{
     long from, to;
     GetSelectionOrCaret(from, to);
-    CopySelection();
     ApplyEdit(EditForCut(State(), GetValue(), from, to));
 }
 
@@ -219,10 +216,8 @@ void MaskTextCtrl::OnClipboardEvent(wxClipboardTextEvent& event)
 {
     if (m_mask.empty())
         event.Skip();
-    else if (event.GetEventType() == wxEVT_TEXT_CUT)
-        CutSelection();
     else
-        PasteText(ClipboardText(false));
+        ApplyEdit(ClipboardEdit(event.GetEventType() == wxEVT_TEXT_CUT ? EditOp::CUT : EditOp::PASTE));
 }
 
 // A masked field offers only edits that keep its shape (GTK's menu would also
@@ -250,15 +245,13 @@ void MaskTextCtrl::OnContextMenu(wxContextMenuEvent& event)
 
 void MaskTextCtrl::OnMenuCommand(wxCommandEvent& event)
 {
-    long from, to;
-    GetSelectionOrCaret(from, to);
     switch (event.GetId())
     {
-        case wxID_CUT: CutSelection(); break;
-        case wxID_COPY: CopySelection(); break;
-        case wxID_PASTE: PasteText(ClipboardText(false)); break;
-        case wxID_DELETE: ApplyEdit(EditForCut(State(), GetValue(), from, to)); break;
-        case wxID_SELECTALL: SelectAll(); break;
+        case wxID_CUT: ApplyEdit(ClipboardEdit(EditOp::CUT)); break;
+        case wxID_COPY: ApplyEdit(ClipboardEdit(EditOp::COPY)); break;
+        case wxID_PASTE: ApplyEdit(ClipboardEdit(EditOp::PASTE)); break;
+        case wxID_DELETE: DeleteSelection(); break;
+        case wxID_SELECTALL: ApplyEdit(ClipboardEdit(EditOp::SELECT_ALL)); break;
         default: event.Skip(); break;
     }
 }
@@ -306,10 +299,18 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
     {
         case EditOp::NONE:
         case EditOp::PASS_ON:
+            break;
         case EditOp::SELECT_ALL:
+            SelectAll();
+            break;
         case EditOp::COPY:
+            CopySelection();
+            break;
         case EditOp::CUT:
+            CutSelection();
+            break;
         case EditOp::PASTE:
+            PasteText(ClipboardText(false));
             break;
         case EditOp::REPLACE:
             Replace(edit.from, edit.to, edit.text);

@@ -93,6 +93,7 @@ private:
     void OnMenuCommand(wxCommandEvent& event);
     void OnMiddleDown(wxMouseEvent& event);
     void GetSelectionOrCaret(long& from, long& to) const;
+    void DeleteSelection();
 
     // Until SetMask: a field without a mask that takes every character and keeps the focus on Return.
     int m_kind = MASK_NONE;
