@@ -33,28 +33,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-// Kinds 0 to 6 with a mask keep their text exactly as long as the mask.
-inline bool IsShaped(int kind, const wxString& mask)
-{
-    return kind >= 0 && kind <= 6 && !mask.empty();
-}
-
-// Every literal of the mask stands at its position; the right-filled kinds may
-// have a sign at position 0, and there "." is a slot too.
-inline bool KeepsLiterals(int kind, const wxString& mask, const wxString& text)
-{
-    const bool right = FillOf(kind) == MaskFill::RIGHT;
-    for (size_t i = 0; i < mask.length() && i < text.length(); ++i)
-    {
-        const wxUniChar m = mask[i];
-        if (m == MASK_SLOT || (right && (m == MASK_POINT || i == 0)))
-            continue;
-        if (text[i] != m)
-            return false;
-    }
-    return true;
-}
-
 inline wxString ReRendered(int kind, const wxString& mask, const wxString& text)
 {
     return RenderValue(kind, mask, ExtractRawValue(kind, mask, text)).display;

@@ -18,7 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     wxString text = RenderValue(kind, mask, input.Text()).display;
     long caret = input.Bytes(2) % (text.length() + 1);
     const bool processTab = input.Byte() & 1;
-    const bool shaped = IsShaped(kind, mask);
 
     for (int step = 0; step < 64 && !input.AtEnd(); ++step)
     {
@@ -49,11 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SimulateEdit(kind, mask, edit, text, caret);
 
         FUZZ_CHECK(caret >= 0 && caret <= static_cast<long>(text.length()));
-        if (shaped)
-        {
-            FUZZ_CHECK(text.length() == mask.length());
-            FUZZ_CHECK(KeepsLiterals(kind, mask, text));
-        }
+        FUZZ_CHECK(KeepsMaskShape(kind, mask, text));
     }
 
     const wxString once = ReRendered(kind, mask, text);

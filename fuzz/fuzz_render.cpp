@@ -16,11 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const wxString shown = input.Text(); // a display left by anything at all
 
     const Rendering rendering = RenderValue(kind, mask, value);
-    if (IsShaped(kind, mask))
-    {
-        FUZZ_CHECK(rendering.display.length() == mask.length());
-        FUZZ_CHECK(KeepsLiterals(kind, mask, rendering.display));
-    }
+    FUZZ_CHECK(KeepsMaskShape(kind, mask, rendering.display));
     if (IsDecimalKind(kind))
         FUZZ_CHECK(!rendering.value.empty());
     else
@@ -31,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         const wxString once = ReRendered(kind, mask, display);
         FUZZ_CHECK(ReRendered(kind, mask, once) == once);
-        if (IsShaped(kind, mask))
-            FUZZ_CHECK(once.length() == mask.length());
+        FUZZ_CHECK(KeepsMaskShape(kind, mask, once));
     }
 
     FUZZ_CHECK(BlankPlaceholders(shown).length() == shown.length());

@@ -206,6 +206,24 @@ wxString ExtractRawValue(int kind, const wxString& mask, const wxString& display
     return FormatNumber(kind, mask, raw);
 }
 
+bool KeepsMaskShape(int kind, const wxString& mask, const wxString& text)
+{
+    if (mask.empty() || FillOf(kind) == MaskFill::APPEND)
+        return true;
+    if (text.length() != mask.length())
+        return false;
+    const bool right = FillOf(kind) == MaskFill::RIGHT;
+    for (size_t i = 0; i < mask.length(); ++i)
+    {
+        const wxUniChar m = mask[i];
+        if (m == MASK_SLOT || (right && (m == MASK_POINT || i == 0)))
+            continue;
+        if (text[i] != m)
+            return false;
+    }
+    return true;
+}
+
 wxString BlankPlaceholders(const wxString& display)
 {
     wxString blanked(display);

@@ -45,6 +45,11 @@ wxString RenderNormalised(int kind, const wxString& mask, const wxString& raw);
 // The raw value of a displayed text, decimal kinds normalised by FormatNumber.
 wxString ExtractRawValue(int kind, const wxString& mask, const wxString& display);
 
+// Whether a text has its mask's shape: as long as the mask, every literal in
+// its place (the right-filled kinds may show a sign at position 0, and there a
+// "." is a slot too). True for a field without a mask and for kinds outside 0 to 6.
+bool KeepsMaskShape(int kind, const wxString& mask, const wxString& text);
+
 // The displayed text with every placeholder "_" shown as a blank.
 wxString BlankPlaceholders(const wxString& display);
 
