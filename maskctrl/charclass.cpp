@@ -76,3 +76,19 @@ bool AcceptsChar(int kind, wxUniChar ch)
         default: return false;
     }
 }
+
+bool IsStorableChar(wxUniChar ch)
+{
+    const wxUint32 code = ch.GetValue();
+    return code != 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
+
+wxString StorableText(const wxString& text)
+{
+    wxString storable;
+    storable.reserve(text.length());
+    for (const wxUniChar ch : text)
+        if (IsStorableChar(ch))
+            storable += ch;
+    return storable;
+}

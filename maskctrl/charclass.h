@@ -1,7 +1,7 @@
 #ifndef MASKCTRL_CHARCLASS_H
 #define MASKCTRL_CHARCLASS_H
 
-#include <wx/unichar.h>
+#include <wx/string.h>
 
 // The character classes of the masked kinds 0 to 6. Letters and digits are
 // ASCII only, white space is POSIX "space" (space, tab, LF, VT, FF, CR), and no
@@ -17,5 +17,12 @@ bool IsDigitOrSpaceChar(wxUniChar ch);  // MASK_DIGIT_TEXT: digits, white space
 // Whether a field of this kind lets the typed character in: kinds 0 to 6 ask
 // their class, MASK_NONE takes every character, any other kind none.
 bool AcceptsChar(int kind, wxUniChar ch);
+
+// Whether a native text field can hold the character at all (NUL and lone
+// surrogates cannot be written as UTF-8 text).
+bool IsStorableChar(wxUniChar ch);
+
+// The text without the characters a native field cannot hold.
+wxString StorableText(const wxString& text);
 
 #endif

@@ -116,12 +116,6 @@ wxUniChar TypedChar(int keyCode, wxUniChar unicodeKey)
 
 } // namespace
 
-bool IsStorableChar(wxUniChar ch)
-{
-    const wxUint32 code = ch.GetValue();
-    return code != 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-}
-
 KeyEdit EditForInsert(const FieldState& field, wxUniChar ch)
 {
     // A character the native entry cannot hold is dropped rather than corrupt the text.
@@ -178,11 +172,7 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
     ClampSelection(field, from, to);
     if (field.mask.empty())
     {
-        wxString storable;
-        for (const wxUniChar ch : pasted)
-            if (IsStorableChar(ch))
-                storable += ch;
-        return Op(EditOp::REPLACE, from, to, storable);
+        return Op(EditOp::REPLACE, from, to, StorableText(pasted));
     }
     // Typed one by one into a working copy, through the same rule as the keys.
     wxString after = text;

@@ -71,10 +71,6 @@ KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, lon
 KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, long to,
                      const wxString& pasted);
 
-// Whether a native GTK entry can hold the character at all (NUL and lone
-// surrogates cannot be written as UTF-8 text).
-bool IsStorableChar(wxUniChar ch);
-
 // What the toolkit's text operations make of an edit, for tests and tools that
 // follow a field's text without a window.
 void SimulateEdit(int kind, const wxString& mask, const KeyEdit& edit,
