@@ -74,12 +74,20 @@ KeyEdit End()
     return edit;
 }
 
-// Ctrl with A, C, X or V: the clipboard keys (GTK sends the control codes 1, 3,
-// 24 and 22; other ports the letters). Without Ctrl these codes keep their rule.
+// The clipboard keys: Ctrl with A, C, X or V (GTK sends the control codes 1,
+// 3, 24 and 22; other ports the letters), Ctrl+Insert copies, Shift+Insert
+// pastes, Shift+Delete cuts. Without these modifiers the codes keep their rule.
 EditOp ClipboardOp(int keyCode, int modifiers)
 {
-    if ((modifiers & wxMOD_ALTGR) != wxMOD_CONTROL)
+    const int held = modifiers & (wxMOD_ALTGR | wxMOD_SHIFT);
+    const bool insert = keyCode == WXK_INSERT || keyCode == WXK_NUMPAD_INSERT;
+    const bool del = keyCode == WXK_DELETE || keyCode == WXK_NUMPAD_DELETE;
+    if (held == wxMOD_SHIFT)
+        return insert ? EditOp::PASTE : del ? EditOp::CUT : EditOp::NONE;
+    if ((held & wxMOD_ALTGR) != wxMOD_CONTROL)
         return EditOp::NONE;
+    if (insert && held == wxMOD_CONTROL)
+        return EditOp::COPY;
     switch (keyCode)
     {
         case 1: case 'A': case 'a': return EditOp::SELECT_ALL;
@@ -107,11 +115,55 @@ KeyEdit ReplaceDifference(const wxString& before, const wxString& after, long ca
                         after.Mid(head, after.length() - tail - head), caret);
 }
 
+// The character a keypad key types, or WXK_NONE for the keypad's other keys.
+wxUniChar KeypadChar(int keyCode)
+{
+    if (keyCode >= WXK_NUMPAD0 && keyCode <= WXK_NUMPAD9)
+        return wxUniChar(static_cast<unsigned>('0' + keyCode - WXK_NUMPAD0));
+    switch (keyCode)
+    {
+        case WXK_NUMPAD_SPACE: return ' ';
+        case WXK_NUMPAD_EQUAL: return '=';
+        case WXK_NUMPAD_MULTIPLY: return '*';
+        case WXK_NUMPAD_ADD: return '+';
+        case WXK_NUMPAD_SUBTRACT: return '-';
+        case WXK_NUMPAD_DECIMAL: return '.';
+        case WXK_NUMPAD_DIVIDE: return '/';
+        default: return WXK_NONE;
+    }
+}
+
 // The typed character: the Unicode key, or the key code where there is none
 // (never the low eight bits of a wide character, which would turn "€" into "¬").
 wxUniChar TypedChar(int keyCode, wxUniChar unicodeKey)
 {
-    return unicodeKey != WXK_NONE ? unicodeKey : wxUniChar(static_cast<unsigned>(keyCode));
+    if (unicodeKey != WXK_NONE)
+        return unicodeKey;
+    if (keyCode >= WXK_START)
+        return KeypadChar(keyCode);
+    return wxUniChar(static_cast<unsigned>(keyCode));
+}
+
+// Control characters never go into a field, whatever their class says.
+bool IsControlChar(wxUniChar ch)
+{
+    return ch < 32 || ch == 127;
+}
+
+// Ctrl without Alt: with a character key it types nothing (Ctrl+Alt is AltGr, which types).
+bool IsCtrlKey(int modifiers)
+{
+    return (modifiers & wxMOD_ALTGR) == wxMOD_CONTROL;
+}
+
+// The first editable slot at or after pos, or -1 when none is left.
+long NextSlot(const wxString& mask, long pos, long length)
+{
+    const long end = std::min(length, static_cast<long>(mask.length()));
+    for (long i = std::max(pos, 0L); i < end; ++i)
+        if (mask[i] == MASK_SLOT)
+            return i;
+    return -1;
 }
 
 } // namespace
@@ -172,32 +224,103 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
     ClampSelection(field, from, to);
     if (field.mask.empty())
     {
-        return Op(EditOp::REPLACE, from, to, StorableText(pasted));
+        wxString typable;
+        for (const wxUniChar ch : StorableText(pasted))
+            if (!IsControlChar(ch))
+                typable += ch;
+        return Op(EditOp::REPLACE, from, to, typable);
     }
-    // Typed one by one into a working copy, through the same rule as the keys.
     wxString after = text;
     long caret = from;
     SimulateEdit(field.kind, field.mask, EditForCut(field, text, from, to), after, caret);
     caret = from;
+    const long length = static_cast<long>(after.length());
     for (const wxUniChar ch : pasted)
     {
         // The literal at the caret steps over itself, so that text carrying the
         // mask's literals ("2009/12/34" into «____/__/__») lands in place.
-        const bool onLiteral = caret < static_cast<long>(after.length()) &&
-                               static_cast<size_t>(caret) < field.mask.length() &&
-                               !IsSlot(field.mask, caret) && field.mask[caret] == ch;
-        if (onLiteral)
+        if (caret < length && !IsSlot(field.mask, caret) &&
+            static_cast<size_t>(caret) < field.mask.length() && field.mask[caret] == ch)
         {
             ++caret;
             continue;
         }
-        if (!AcceptsChar(field.kind, ch))
+        const bool placeholder = ch == MASK_PLACEHOLDER;
+        if (!placeholder && (IsControlChar(ch) || !IsStorableChar(ch) || !AcceptsChar(field.kind, ch)))
             continue;
-        const FieldState typing{field.kind, field.mask, caret, static_cast<long>(after.length()),
-                                field.processTab};
-        SimulateEdit(field.kind, field.mask, EditForInsert(typing, ch), after, caret);
+        if (!placeholder && IsSignedKind(field.kind) && (ch == '-' || ch == '+'))
+        {
+            // As typed: the sign goes to position 0 and the caret to 1.
+            if (length > 0)
+                after[0] = ch;
+            caret = std::min(1L, length);
+            continue;
+        }
+        const long slot = NextSlot(field.mask, caret, length);
+        if (slot < 0)
+            break;
+        after[slot] = ch;
+        caret = slot + 1;
     }
     return ReplaceDifference(text, after, caret);
+}
+
+namespace
+{
+
+// Characters at the start (or, from the back, the end) that two texts share, up to limit.
+size_t CommonHead(const wxString& a, const wxString& b, size_t limit)
+{
+    size_t n = 0;
+    while (n < limit && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+size_t CommonTail(const wxString& a, const wxString& b, size_t limit)
+{
+    size_t n = 0;
+    while (n < limit && a[a.length() - 1 - n] == b[b.length() - 1 - n])
+        ++n;
+    return n;
+}
+
+} // namespace
+
+KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
+                             const wxString& after)
+{
+    if (field.mask.empty() || before == after)
+        return KeyEdit();
+    // The unchanged head and tail: `kept` characters in all, and the head may
+    // slide within [lowest, highest] where the texts repeat themselves.
+    const size_t shorter = std::min(before.length(), after.length());
+    const size_t highest = CommonHead(before, after, shorter);
+    const size_t kept = highest + CommonTail(before, after, shorter - highest);
+    const size_t lowest = kept - std::min(kept, CommonTail(before, after, shorter));
+    const long inserted = static_cast<long>(after.length() - kept);
+    const long caret = std::clamp(field.caret, 0L, static_cast<long>(after.length()));
+    const size_t head = static_cast<size_t>(std::clamp(caret - inserted, static_cast<long>(lowest),
+                                                       static_cast<long>(highest)));
+    const size_t removedEnd = before.length() - (kept - head);
+
+    const FieldState was{field.kind, field.mask, static_cast<long>(head),
+                         static_cast<long>(before.length()), field.processTab};
+    wxString fixed = before;
+    long fixedCaret = static_cast<long>(head);
+    SimulateEdit(field.kind, field.mask,
+                 EditForPaste(was, before, static_cast<long>(head), static_cast<long>(removedEnd),
+                              after.Mid(head, inserted)),
+                 fixed, fixedCaret);
+    return ReplaceDifference(after, fixed, fixedCaret);
+}
+
+bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers)
+{
+    if (IsCtrlKey(modifiers) || (modifiers & wxMOD_ALTGR) == wxMOD_ALT)
+        return false;
+    const wxUniChar ch = unicodeKey != WXK_NONE ? unicodeKey : KeypadChar(keyCode);
+    return ch != WXK_NONE && !IsControlChar(ch);
 }
 
 KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, int modifiers)
@@ -237,9 +360,12 @@ KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, 
         default:
             break;
     }
-    if (keyCode < 0 || keyCode >= WXK_START)
-        return KeyEdit(); // the other special keys change nothing
+    if (keyCode < 0 || IsCtrlKey(modifiers))
+        return KeyEdit();
+    // The keypad types its digits, point and signs; the other special keys change nothing.
     const wxUniChar ch = TypedChar(keyCode, unicodeKey);
+    if (ch == WXK_NONE || IsControlChar(ch))
+        return KeyEdit();
     return AcceptsChar(field.kind, ch) ? EditForInsert(field, ch) : KeyEdit();
 }
 

@@ -65,11 +65,28 @@ KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, lon
 
 // Pasted text over the selection [from, to) (empty when from == to): without a
 // mask it replaces the selection; with one the selection's slots are emptied,
-// then each character goes in as if typed from the selection's start: it must
-// pass the kind's class, overwrites a slot, skips a literal, stops at the end;
-// a character that is the literal at the caret just steps over it.
+// then the characters are laid into the slots from the selection's start: each
+// must pass the kind's class and goes into the next slot (over a literal too),
+// a sign of the signed kinds to position 0, a placeholder "_" leaves its slot
+// empty, a character that is the literal at the caret steps over it; what finds
+// no slot is dropped. Control characters are never pasted.
 KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, long to,
                      const wxString& pasted);
+
+// A change of the text that the key map did not make (the input method, a
+// drag, the toolkit's own bindings, an embedder's Remove or WriteText): the
+// edit that turns the changed text `after` back into the mask's shape. The
+// change is read as one removed range of `before` and one inserted string;
+// the removed slots are emptied, the literals restored and the inserted
+// characters pasted in where they went. field.caret is the caret after the
+// change: where texts alone leave the place ambiguous, the insertion ends there.
+// Without a mask nothing is undone.
+KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
+                             const wxString& after);
+
+// Whether a key-down is one that types a character (the keypad's digits,
+// point and signs included), so a masked field collapses a selection first.
+bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers);
 
 // What the toolkit's text operations make of an edit, for tests and tools that
 // follow a field's text without a window.

@@ -1,11 +1,11 @@
 #include "maskctrl/masktextctrl.h"
 
+#include "maskctrl/charclass.h"
 #include "maskctrl/keymap.h"
 #include "maskctrl/maskformat.h"
 
 #include <wx/accel.h>
 #include <wx/clipbrd.h>
-#include <wx/dnd.h>
 #include <wx/menu.h>
 
 #include <algorithm>
@@ -13,13 +13,41 @@
 // The command of the control's one accelerator, Ctrl+Return.
 static const int CTRL_RETURN_COMMAND = 13;
 
-// A GTK entry holds at most this many characters; a longer limit means none.
-static const size_t ENTRY_CAPACITY = 65535;
-
-static unsigned long NativeLimit(size_t length)
+// While one lives, the text changes the control sees are its own: they are not
+// reconciled and their wxEVT_TEXT goes nowhere. When the outermost one ends,
+// listeners get one wxEVT_TEXT with the final text, if the text changed (or
+// always, for the operations that announce like SetValue).
+class MaskTextCtrl::OwnChange
 {
-    return length > ENTRY_CAPACITY ? 0 : length;
-}
+public:
+    explicit OwnChange(MaskTextCtrl* field, bool announceAlways = false) : m_field(field)
+    {
+        ++m_field->m_ownChanges;
+        m_field->m_announceAlways |= announceAlways;
+    }
+
+    ~OwnChange()
+    {
+        if (--m_field->m_ownChanges > 0)
+            return;
+        const wxString text = m_field->GetValue();
+        const bool announce = text != m_field->m_shown || m_field->m_announceAlways;
+        m_field->m_shown = text;
+        m_field->m_announceAlways = false;
+        if (announce)
+        {
+            m_field->m_announcing = true;
+            m_field->SendTextUpdatedEvent();
+            m_field->m_announcing = false;
+        }
+    }
+
+    OwnChange(const OwnChange&) = delete;
+    OwnChange& operator=(const OwnChange&) = delete;
+
+private:
+    MaskTextCtrl* m_field;
+};
 
 // An edit that is only its operation (the clipboard's, from the menu and GTK's signals).
 static KeyEdit ClipboardEdit(EditOp op)
@@ -45,43 +73,26 @@ static wxString ClipboardText(bool primary)
     return text;
 }
 
-// Text dropped onto a masked field goes in like a paste, at the caret.
-class MaskDropTarget : public wxTextDropTarget
-{
-public:
-    explicit MaskDropTarget(MaskTextCtrl* field) : m_field(field) {}
-
-    bool OnDropText(wxCoord, wxCoord, const wxString& text) override
-    {
-        m_field->PasteText(text);
-        return true;
-    }
-
-    // A copy, never a move: the source keeps its text (and its mask's shape).
-    wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult result) override
-    {
-        return wxTextDropTarget::OnData(x, y, result == wxDragMove ? wxDragCopy : result);
-    }
-
-private:
-    MaskTextCtrl* m_field;
-};
-
 MaskTextCtrl::MaskTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value,
                            const wxPoint& pos, const wxSize& size, long style,
                            const wxValidator& validator, const wxString& name)
-    : wxTextCtrl(parent, id, value, pos, size, style, validator, name)
+    : wxTextCtrl(parent, id, value, pos, size, style, validator, name), m_shown(GetValue())
 {
     Connect(wxID_ANY, wxID_ANY, wxEVT_CHAR, wxKeyEventHandler(MaskTextCtrl::OnChar));
     Connect(wxID_ANY, wxID_ANY, wxEVT_KEY_DOWN, wxKeyEventHandler(MaskTextCtrl::OnKeyDown));
-    wxAcceleratorEntry ctrlReturn(wxACCEL_CTRL, WXK_RETURN, CTRL_RETURN_COMMAND);
-    SetAcceleratorTable(wxAcceleratorTable(1, &ctrlReturn));
+    // The keypad's Enter is Return, with Ctrl too.
+    wxAcceleratorEntry ctrlReturn[] = {
+        wxAcceleratorEntry(wxACCEL_CTRL, WXK_RETURN, CTRL_RETURN_COMMAND),
+        wxAcceleratorEntry(wxACCEL_CTRL, WXK_NUMPAD_ENTER, CTRL_RETURN_COMMAND),
+    };
+    SetAcceleratorTable(wxAcceleratorTable(2, ctrlReturn));
     // GTK passes an unhandled accelerator on as a plain Return; consuming its
     // command keeps Ctrl+Return without effect.
     Connect(CTRL_RETURN_COMMAND, wxEVT_MENU, wxCommandEventHandler(MaskTextCtrl::OnCtrlReturn));
 
-    // Edits that bypass the key map go through the mask too: GTK's cut and
-    // paste signals, the context menu, middle-click paste and drops.
+    // Edits that bypass the key map take the clipboard's rules: GTK's cut and
+    // paste signals, the context menu and middle-click paste. Anything else
+    // (drops, the input method) is reconciled when the text changes.
     Connect(wxEVT_TEXT_CUT, wxClipboardTextEventHandler(MaskTextCtrl::OnClipboardEvent));
     Connect(wxEVT_TEXT_PASTE, wxClipboardTextEventHandler(MaskTextCtrl::OnClipboardEvent));
     Connect(wxEVT_CONTEXT_MENU, wxContextMenuEventHandler(MaskTextCtrl::OnContextMenu));
@@ -96,14 +107,13 @@ MaskTextCtrl::~MaskTextCtrl()
 
 void MaskTextCtrl::SetMask(int kind, const wxString& mask)
 {
-    const bool wasMasked = !m_mask.empty();
     m_kind = kind;
-    m_mask = mask;
-    KeepLengthLimit(GetLastPosition());
+    m_mask = StorableText(mask); // a character no field can show cannot stand in its mask
+    // Every change goes through the mask, which holds a masked field's length;
+    // a native limit would only stop the keypad and the input method.
+    SetMaxLength(0);
     m_advanceOnEnter = true;
-    const bool masked = !m_mask.empty();
-    if (masked != wasMasked)
-        SetDropTarget(masked ? new MaskDropTarget(this) : nullptr);
+    InvalidateBestSize();
 }
 
 void MaskTextCtrl::SetAdvanceOnEnter(bool advance)
@@ -113,25 +123,23 @@ void MaskTextCtrl::SetAdvanceOnEnter(bool advance)
 
 void MaskTextCtrl::SetRawValue(const wxString& value)
 {
-    const Rendering rendering = RenderValue(m_kind, m_mask, value);
+    OwnChange change(this, true);
+    const Rendering rendering = RenderValue(m_kind, m_mask, StorableText(value));
     m_value = rendering.value;
     ShowDisplay(rendering.display);
-    if (!m_mask.empty())
-        KeepLengthLimit(static_cast<long>(rendering.display.length())); // back to the mask's after a longer text
 }
 
 // SetRawValue(GetRawValue()), without normalising the number a second time.
 void MaskTextCtrl::ReRender()
 {
+    OwnChange change(this);
     m_value = ExtractRawValue(m_kind, m_mask, GetValue());
     ShowDisplay(RenderNormalised(m_kind, m_mask, m_value));
 }
 
 void MaskTextCtrl::ShowDisplay(const wxString& display)
 {
-    // GTK empties a text longer than the limit: a display longer than the mask raises it.
-    if (!m_mask.empty() && display.length() > m_mask.length())
-        SetMaxLength(NativeLimit(display.length()));
+    OwnChange change(this);
     SetValue(display);
 }
 
@@ -155,6 +163,7 @@ wxString MaskTextCtrl::GetBlankedText()
 
 void MaskTextCtrl::ClearValue()
 {
+    OwnChange change(this);
     Clear();
     SetRawValue(GetRawValue());
 }
@@ -166,8 +175,6 @@ void MaskTextCtrl::InsertChar(wxUniChar ch)
 
 void MaskTextCtrl::OnChar(wxKeyEvent& event)
 {
-    if (!m_mask.empty())
-        KeepLengthLimit(GetLastPosition()); // lifted for this key by OnKeyDown
     const KeyEdit edit = EditForChar(State(), event.GetKeyCode(), event.GetUnicodeKey(),
                                      event.GetModifiers());
     if (edit.op == EditOp::PASS_ON)
@@ -275,9 +282,9 @@ void MaskTextCtrl::OnMiddleDown(wxMouseEvent& event)
 
 void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
 {
-    if (event.GetKeyCode() != WXK_RETURN)
+    if (event.GetKeyCode() != WXK_RETURN && event.GetKeyCode() != WXK_NUMPAD_ENTER)
     {
-        PrepareForTyping(event);
+        CollapseSelectionForTyping(event);
         event.Skip();
         return;
     }
@@ -295,6 +302,7 @@ FieldState MaskTextCtrl::State() const
 
 void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
 {
+    OwnChange change(this);
     switch (edit.op)
     {
         case EditOp::NONE:
@@ -326,7 +334,8 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
             break;
         case EditOp::CLEAR:
             Remove(0, GetLastPosition());
-            SetRawValue(GetValue());
+            m_value = RenderValue(m_kind, m_mask, GetValue()).value;
+            ShowDisplay(RenderValue(m_kind, m_mask, GetValue()).display);
             break;
     }
     if (edit.caretMove == CaretMove::TO_POSITION)
@@ -335,23 +344,77 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
         SetInsertionPoint(GetLastPosition());
 }
 
-void MaskTextCtrl::PrepareForTyping(const wxKeyEvent& event)
+// GTK deletes a selection before it hands a typed character over, which would
+// break the mask's shape: a masked field types from the selection's start instead.
+void MaskTextCtrl::CollapseSelectionForTyping(const wxKeyEvent& event)
 {
-    const wxUniChar ch = event.GetUnicodeKey();
-    const bool printable = ch >= ' ' && ch != WXK_DELETE && !event.ControlDown() && !event.AltDown();
-    if (m_mask.empty() || !printable)
+    if (m_mask.empty() || !HasSelection() ||
+        !IsTypingKey(event.GetKeyCode(), event.GetUnicodeKey(), event.GetModifiers()))
         return;
-    // GTK deletes a selection before the char handler sees the key, and drops the
-    // key of a full field: collapse the selection and lift the limit until OnChar.
-    if (HasSelection())
-        SetInsertionPoint(GetInsertionPoint());
-    SetMaxLength(0);
+    long from, to;
+    GetSelection(&from, &to);
+    SetInsertionPoint(from);
 }
 
-// The limit is the mask's length, never below the length of the text shown.
-void MaskTextCtrl::KeepLengthLimit(long textLength)
+bool MaskTextCtrl::TryBefore(wxEvent& event)
 {
-    SetMaxLength(m_mask.empty() ? 0 : NativeLimit(std::max<size_t>(m_mask.length(), textLength)));
+    if (event.GetEventType() != wxEVT_TEXT || event.GetEventObject() != this || m_announcing)
+        return wxTextCtrl::TryBefore(event);
+    // The control's own steps are announced once, when its change ends; and an
+    // event for a text the listeners already know (GTK reports a key's changes
+    // once more after the key) is not news.
+    if (m_ownChanges > 0 || GetValue() == m_shown)
+        return true;
+    Reconcile();
+    const wxString text = GetValue();
+    if (text == m_shown)
+        return true; // the mask refused the whole change
+    m_shown = text;
+    static_cast<wxCommandEvent&>(event).SetString(text);
+    return wxTextCtrl::TryBefore(event);
+}
+
+void MaskTextCtrl::Reconcile()
+{
+    const KeyEdit edit = EditForForeignChange(State(), m_shown, GetValue());
+    if (edit.op == EditOp::NONE && edit.caretMove == CaretMove::NONE)
+        return;
+    ++m_ownChanges; // undoing the change is part of it: no event of its own
+    ApplyEdit(edit);
+    --m_ownChanges;
+}
+
+void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
+{
+    if (m_ownChanges > 0)
+    {
+        wxTextCtrl::DoSetValue(value, flags);
+        return;
+    }
+    OwnChange change(this, (flags & SetValue_SendEvent) != 0);
+    if (m_mask.empty())
+    {
+        wxTextCtrl::DoSetValue(value, flags);
+        return;
+    }
+    const wxString bare = RenderMask(m_mask);
+    const FieldState field{m_kind, m_mask, 0, static_cast<long>(bare.length()), HasFlag(wxTE_PROCESS_TAB)};
+    wxString laid = bare;
+    long caret = 0;
+    SimulateEdit(m_kind, m_mask, EditForPaste(field, bare, 0, field.last, value), laid, caret);
+    wxTextCtrl::DoSetValue(laid, flags);
+}
+
+wxSize MaskTextCtrl::DoGetBestSize() const
+{
+    wxSize best = wxTextCtrl::DoGetBestSize();
+    if (!m_mask.empty())
+    {
+        // The caret needs a pixel or two beside the last character, or GTK scrolls the text.
+        const int textWidth = GetTextExtent(RenderMask(m_mask)).x + 2;
+        best.x = std::max(best.x, GetSizeFromTextSize(textWidth).x);
+    }
+    return best;
 }
 
 void MaskTextCtrl::OnCtrlReturn(wxCommandEvent&)

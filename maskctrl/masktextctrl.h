@@ -13,6 +13,11 @@ struct FieldState;
 // that typing never changes. The field's kind (MaskKind) decides which typed
 // characters are let in and how a value is laid into the mask.
 //
+// Every change of a masked field's text, whatever makes it (keys, the
+// clipboard, the input method, drags, the toolkit's SetValue, ChangeValue,
+// WriteText, Replace, Remove), ends in the mask: the field never shows a text
+// out of its mask's shape, and each edit sends one wxEVT_TEXT with the final text.
+//
 //     auto* amount = new MaskTextCtrl(parent, wxID_ANY);
 //     amount->SetMask(MASK_DECIMAL, "######.##");
 //     amount->SetRawValue("12.5");           // shows «___12.50»
@@ -30,9 +35,9 @@ public:
                  const wxString& name = wxTextCtrlNameStr);
     ~MaskTextCtrl() override;
 
-    // Sets the kind (a MaskKind value) and the mask ("" for none), limits the
-    // length to the mask's and turns advance-on-Enter on. The text shown stays
-    // until the next SetRawValue.
+    // Sets the kind (a MaskKind value) and the mask ("" for none), removes any
+    // length limit (the mask itself holds the length) and turns advance-on-Enter
+    // on. The text shown stays until the next SetRawValue.
     void SetMask(int kind, const wxString& mask);
 
     // Whether Return moves the focus to the next control.
@@ -63,8 +68,8 @@ public:
 
     // The key map (see the README), connected in the constructor: OnChar does
     // every key's edit and consumes the event, except Tab in a field without
-    // wxTE_PROCESS_TAB and Alt keys; OnKeyDown re-renders on Return and moves
-    // the focus on when advance-on-Enter is set.
+    // wxTE_PROCESS_TAB and Alt keys; OnKeyDown re-renders on Return (either
+    // Enter key) and moves the focus on when advance-on-Enter is set.
     void OnChar(wxKeyEvent& event);
     void OnKeyDown(wxKeyEvent& event);
 
@@ -80,13 +85,25 @@ public:
     const wxString& GetMask() const { return m_mask; }
     bool GetAdvanceOnEnter() const { return m_advanceOnEnter; }
 
+protected:
+    // A text change that the control did not make itself is put back into the
+    // mask here, before any handler sees its wxEVT_TEXT.
+    bool TryBefore(wxEvent& event) override;
+    // SetValue and ChangeValue lay their text into a masked field as a paste
+    // over the whole field does.
+    void DoSetValue(const wxString& value, int flags) override;
+    // At least as wide as the whole mask in the field's font.
+    wxSize DoGetBestSize() const override;
+
 private:
+    class OwnChange;
+
     FieldState State() const;
+    void Reconcile();
     void ReRender();
     void ShowDisplay(const wxString& display);
     void ApplyEdit(const KeyEdit& edit);
-    void PrepareForTyping(const wxKeyEvent& event);
-    void KeepLengthLimit(long textLength);
+    void CollapseSelectionForTyping(const wxKeyEvent& event);
     void OnCtrlReturn(wxCommandEvent& event);
     void OnClipboardEvent(wxClipboardTextEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
@@ -100,6 +117,11 @@ private:
     wxString m_mask;
     wxString m_value;
     bool m_advanceOnEnter = false;
+
+    wxString m_shown;           // the text listeners were last told of
+    int m_ownChanges = 0;       // nesting depth of the control's own changes
+    bool m_announceAlways = false; // the outermost change sends its event even without a change
+    bool m_announcing = false;  // the event the control sends itself is on its way
 };
 
 #endif

@@ -137,7 +137,7 @@ TEST_F(ClipboardTest, TheToolkitsPasteGoesThroughTheMask)
     Focus(alpha, 0);
     alpha->Paste();
     Settle();
-    EXPECT_EQ(alpha->GetValue(), "AB-C-______");
+    EXPECT_EQ(alpha->GetValue(), "AB-C-D_____"); // the «D» on the literal goes into the next slot
     alpha->SetSelection(0, 11);
     alpha->Cut();
     Settle();
@@ -171,6 +171,7 @@ TEST_F(ClipboardTest, MiddleClickPastesThePrimarySelectionThroughTheMask)
     wxTheClipboard->UsePrimarySelection(false);
 }
 
+// Text dropped onto a masked field goes in where it is dropped, as a paste would.
 TEST_F(ClipboardTest, DroppedTextGoesInLikeAPaste)
 {
     MaskTextCtrl* free = m_dialog->m_freeText;
@@ -194,8 +195,8 @@ TEST_F(ClipboardTest, DroppedTextGoesInLikeAPaste)
     }
     m_input.MouseUp();
     EXPECT_TRUE(WaitUntil([&] { return amount->GetValue() != U8("_____0.00€"); }));
-    EXPECT_EQ(amount->GetValue(), U8("1234_0.00€"));
-    EXPECT_EQ(free->GetValue(), "12ab34"); // a copy: the source keeps its text
+    EXPECT_EQ(amount->GetValue(), U8("_12340.00€")); // dropped after the first slot
+    EXPECT_EQ(free->GetValue(), "12ab34");            // a copy: the source keeps its text
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The demo dialog as it looks right after start-up.
 #include "guitest.h"
 
+#include "maskctrl/maskformat.h"
+
 #include <wx/sizer.h>
 
 namespace
@@ -17,6 +19,13 @@ bool HoldsText(wxTextCtrl* field, size_t length)
     const wxString text(wxUniChar('x'), length);
     field->ChangeValue(text);
     return field->GetValue() == text;
+}
+
+// What a field shows after ChangeValue of a text.
+wxString Shows(wxTextCtrl* field, const wxString& text)
+{
+    field->ChangeValue(text);
+    return field->GetValue();
 }
 
 TEST_F(DemoTest, FieldsShowTheirInitialValuesThroughTheirMasks)
@@ -53,20 +62,20 @@ TEST_F(DemoTest, FieldsHaveTheirKindsMasksAndReturnFlags)
     EXPECT_EQ(m_dialog->m_digitText->GetSize().x, 200);
 }
 
-TEST_F(DemoTest, MaskedFieldsAreLimitedToTheirMasksLength)
+// No native limit: the mask holds a masked field's length, whatever it is given.
+TEST_F(DemoTest, MaskedFieldsKeepTheirMasksShapeWhateverTheyAreGiven)
 {
-    struct Limit
+    for (MaskTextCtrl* field : {m_dialog->m_alphaText, m_dialog->m_digitText, m_dialog->m_amountText})
     {
-        MaskTextCtrl* field;
-        size_t length;
-    };
-    const Limit limits[] = {{m_dialog->m_alphaText, 11}, {m_dialog->m_digitText, 24},
-                            {m_dialog->m_amountText, 10}};
-    for (const Limit& limit : limits)
-    {
-        EXPECT_TRUE(HoldsText(limit.field, limit.length)) << limit.length;
-        EXPECT_FALSE(HoldsText(limit.field, limit.length + 1)) << limit.length;
+        for (const wxString& text : {wxString('x', 100), wxString('9', 100), wxString()})
+        {
+            const wxString shown = Shows(field, text);
+            EXPECT_EQ(shown.length(), field->GetMask().length()) << shown;
+            EXPECT_TRUE(KeepsMaskShape(field->GetKind(), field->GetMask(), shown)) << shown;
+        }
     }
+    EXPECT_EQ(Shows(m_dialog->m_alphaText, wxString('x', 100)), "xxxx-xxxxxx");
+    EXPECT_EQ(Shows(m_dialog->m_amountText, wxString('9', 100)), U8("999999.99€"));
     // The free field's limit of 11 was lifted by its empty mask.
     EXPECT_TRUE(HoldsText(m_dialog->m_freeText, 1000));
 }
@@ -79,8 +88,7 @@ TEST_F(DemoTest, SetMaskLeavesALongerTextAsItIsUntilTheNextRawValue)
     EXPECT_EQ(digits->GetValue(), shown); // 24 characters under a mask of 11
     digits->SetRawValue("AB");
     EXPECT_EQ(digits->GetValue(), "AB__-______");
-    EXPECT_TRUE(HoldsText(digits, 11));
-    EXPECT_FALSE(HoldsText(digits, 12));
+    EXPECT_EQ(Shows(digits, wxString('x', 12)), "xxxx-xxxxxx");
 }
 
 TEST_F(DemoTest, AFieldBeforeSetMaskTakesEveryCharacter)

@@ -221,7 +221,7 @@ TEST_F(TypingTest, OtherSpecialKeysChangeNothing)
     MaskTextCtrl* alpha = m_dialog->m_alphaText;
     alpha->SetRawValue("ABC");
     Focus(alpha, 2);
-    for (int key : {WXK_UP, WXK_DOWN, WXK_PAGEUP, WXK_PAGEDOWN, WXK_INSERT, WXK_F2, WXK_NUMPAD_ENTER})
+    for (int key : {WXK_UP, WXK_DOWN, WXK_PAGEUP, WXK_PAGEDOWN, WXK_INSERT, WXK_F2})
     {
         Key(key);
         EXPECT_EQ(alpha->GetValue(), "ABC_-______") << key;

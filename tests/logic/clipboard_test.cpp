@@ -51,8 +51,13 @@ TEST(Paste, GoesInAsIfTypedThroughTheMask)
 {
     const PasteCase cases[] = {
         {"fits", 1, ALPHA, "____-______", 0, 0, "ABCD", "ABCD-______", 4},
-        // «E» meets the literal as typing would: it only moves the caret past it.
-        {"a letter on the literal", 1, ALPHA, "____-______", 0, 0, "ABCDEFG", "ABCD-FG____", 7},
+        // A character that meets a literal goes into the next slot: a raw value pastes back whole.
+        {"a letter on the literal", 1, ALPHA, "____-______", 0, 0, "ABCDEFG", "ABCD-EFG___", 8},
+        {"a raw value pastes back whole", 1, ALPHA, "____-______", 0, 11, "abcdefghij", "abcd-efghij", 11},
+        {"placeholders leave their slots empty", 1, ALPHA, "WXYZ-______", 0, 11, "A_C_-e", "A_C_-e_____", 6},
+        {"a field's own text pastes back unchanged", 4, AMOUNT, U8("_____0.00€"), 0, 10,
+         U8("___120.00€"), U8("___120.00€"), 10},
+        {"control characters are skipped", 1, ALPHA, "____-______", 0, 0, "A\nB\tC", "ABC_-______", 3},
         {"the literal itself steps over", 1, ALPHA, "____-______", 0, 0, "ABCD-EFG", "ABCD-EFG___", 8},
         {"from the middle", 1, ALPHA, "AB__-______", 2, 2, "XY", "ABXY-______", 4},
         {"rejected characters are skipped", 1, ALPHA, "____-______", 0, 0, U8("A1B2€C"), "ABC_-______", 3},
@@ -71,6 +76,7 @@ TEST(Paste, GoesInAsIfTypedThroughTheMask)
         {"without a mask it is inserted", 99, "", U8("€Farovelund"), 0, 0, U8("x€"), U8("x€€Farovelund"), 2},
         {"without a mask over a selection", 99, "", "abcdef", 1, 4, "XY", "aXYef", 3},
         {"NUL cannot be held", 99, "", "ab", 1, 1, wxString("x\0y", 3), "axyb", 3},
+        {"no control characters without a mask", 99, "", "ab", 1, 1, "x\ny", "axyb", 3},
     };
     for (const PasteCase& c : cases)
     {
@@ -117,13 +123,45 @@ TEST(ClipboardKeys, NeedCtrlWithTheLetter)
     EXPECT_EQ(EditForChar(masked, 24, 24, wxMOD_CONTROL).op, EditOp::CUT);
     EXPECT_EQ(EditForChar(masked, 22, 22, wxMOD_CONTROL | wxMOD_SHIFT).op, EditOp::PASTE);
     EXPECT_EQ(EditForChar(masked, 'V', 'V', wxMOD_CONTROL).op, EditOp::PASTE);
-    // A bare control code keeps its rule: the free field writes it, the letters refuse it.
+    // The Insert and Delete pairs of the same three, in every field.
     const wxString noMask;
     const FieldState free{99, noMask, 0, 2, false};
-    EXPECT_EQ(EditForChar(free, 22, 22, 0).op, EditOp::WRITE);
-    EXPECT_EQ(EditForChar(masked, 22, 22, 0).op, EditOp::NONE);
-    // Other Ctrl keys keep theirs too.
-    EXPECT_EQ(EditForChar(free, 2, 2, wxMOD_CONTROL).op, EditOp::WRITE);
+    for (const FieldState* field : {&masked, &free})
+    {
+        EXPECT_EQ(EditForChar(*field, WXK_INSERT, WXK_NONE, wxMOD_CONTROL).op, EditOp::COPY);
+        EXPECT_EQ(EditForChar(*field, WXK_INSERT, WXK_NONE, wxMOD_SHIFT).op, EditOp::PASTE);
+        EXPECT_EQ(EditForChar(*field, WXK_DELETE, WXK_NONE, wxMOD_SHIFT).op, EditOp::CUT);
+        EXPECT_EQ(EditForChar(*field, WXK_NUMPAD_DELETE, WXK_NONE, wxMOD_SHIFT).op, EditOp::CUT);
+        EXPECT_EQ(EditForChar(*field, WXK_INSERT, WXK_NONE, 0).op, EditOp::NONE);
+        EXPECT_EQ(EditForChar(*field, WXK_DELETE, WXK_NONE, 0).op, EditOp::CLEAR);
+    }
+    // A bare control code, or Ctrl with any other key, types nothing in any field;
+    // Ctrl+Alt is AltGr, which types.
+    const FieldState amount{4, AMOUNT, 0, 10, false};
+    struct CtrlCase
+    {
+        const FieldState* field;
+        int keyCode;
+        int modifiers;
+        EditOp op;
+    };
+    const CtrlCase cases[] = {
+        {&free, 22, 0, EditOp::NONE},
+        {&masked, 22, 0, EditOp::NONE},
+        {&free, 2, wxMOD_CONTROL, EditOp::NONE},
+        {&free, 10, wxMOD_CONTROL, EditOp::NONE},
+        {&amount, '5', wxMOD_CONTROL, EditOp::NONE},
+        {&amount, '.', wxMOD_CONTROL, EditOp::NONE},
+        {&amount, '5', wxMOD_CONTROL | wxMOD_SHIFT, EditOp::NONE},
+        {&amount, '5', wxMOD_ALTGR, EditOp::REPLACE},
+        {&free, 'q', wxMOD_ALTGR, EditOp::WRITE},
+    };
+    for (const CtrlCase& c : cases)
+        EXPECT_EQ(EditForChar(*c.field, c.keyCode, c.keyCode, c.modifiers).op, c.op)
+            << "key " << c.keyCode << " modifiers " << c.modifiers;
+    // The key map's own keys keep their rule with Ctrl.
+    EXPECT_EQ(EditForChar(masked, WXK_HOME, WXK_NONE, wxMOD_CONTROL).caret, 0);
+    EXPECT_EQ(EditForChar(masked, WXK_DELETE, WXK_NONE, wxMOD_CONTROL).op, EditOp::CLEAR);
 }
 
 } // namespace

@@ -145,8 +145,10 @@ TEST(KeyMap, TypingOverwritesSlotsAndSkipsLiterals)
         {"euro into the free field", 99, NONE, U8("€Farovelund"), 0, wxUniChar(0x20AC), U8("€€Farovelund"), 1},
         {"e acute into the free field", 99, NONE, "ab", 1, wxUniChar(233), U8("aéb"), 2},
         {"e acute rejected by letters", 1, ALPHA, "____-______", 0, wxUniChar(233), "____-______", 0},
-        {"line feed is white space", 1, ALPHA, "____-______", 0, '\n', "\n___-______", 1},
-        {"control character into the free field", 99, NONE, "ab", 2, wxUniChar(1), "ab\x01", 3},
+        // Control characters never go into a field, even where a class holds them.
+        {"line feed is never typed", 1, ALPHA, "____-______", 0, '\n', "____-______", 0},
+        {"form feed is never typed", 6, ALPHA, "____-______", 0, '\f', "____-______", 0},
+        {"control character not into the free field", 99, NONE, "ab", 2, wxUniChar(1), "ab", 2},
         {"control character rejected by a class", 0, ALPHA, "____-______", 0, wxUniChar(1), "____-______", 0},
         {"NUL cannot be held by the entry", 99, NONE, "ab", 1, wxUniChar(0), "ab", 1},
         {"lone surrogate cannot be held", 99, NONE, "ab", 1, wxUniChar(0xD800), "ab", 1},
@@ -198,6 +200,108 @@ TEST(KeyMap, BackspaceAndRetypeKeepTheMasksShape)
     f = Type(1, ALPHA, f.text, f.caret, 'X');
     EXPECT_EQ(f.text, "ABCD-EFGHX_");
     EXPECT_EQ(f.caret, 10);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(KeyMap, TheKeypadTypesItsDigitsPointAndSigns)
+{
+    const wxString signedMask = "#####.##";
+    struct KeypadCase
+    {
+        int kind;
+        wxString mask;
+        wxString text;
+        int key;
+        wxString textAfter;
+    };
+    const KeypadCase cases[] = {
+        {4, AMOUNT, U8("_____0.00€"), WXK_NUMPAD5, U8("5____0.00€")},
+        {4, AMOUNT, U8("_____0.00€"), WXK_NUMPAD_DECIMAL, U8(".____0.00€")},
+        {5, signedMask, "+__12.50", WXK_NUMPAD_SUBTRACT, "-__12.50"},
+        {5, signedMask, "-__12.50", WXK_NUMPAD_ADD, "+__12.50"},
+        {99, NONE, "ab", WXK_NUMPAD0, "0ab"},
+        {99, NONE, "ab", WXK_NUMPAD_DIVIDE, "/ab"},
+        {4, AMOUNT, U8("_____0.00€"), WXK_NUMPAD_MULTIPLY, U8("_____0.00€")}, // not of the kind
+        {99, NONE, "ab", WXK_NUMPAD_F1, "ab"},                                // types nothing
+    };
+    for (const KeypadCase& c : cases)
+        EXPECT_EQ(Press(c.kind, c.mask, c.text, 0, c.key).text, c.textAfter) << "key " << c.key;
+}
+
+TEST(KeyMap, TypingKeysAreThoseThatTypeACharacter)
+{
+    struct KeyDownCase
+    {
+        int keyCode;
+        wxUniChar unicode;
+        int modifiers;
+        bool typing;
+    };
+    const KeyDownCase cases[] = {
+        {'A', 'a', 0, true},
+        {'A', 'A', wxMOD_SHIFT, true},
+        {WXK_NONE, wxUniChar(0x20AC), 0, true},
+        {WXK_NUMPAD7, WXK_NONE, 0, true},
+        {WXK_NUMPAD_DECIMAL, WXK_NONE, 0, true},
+        {'Q', 'q', wxMOD_ALTGR, true},
+        {'A', 'a', wxMOD_CONTROL, false},
+        {'A', 'a', wxMOD_ALT, false},
+        {WXK_LEFT, WXK_NONE, 0, false},
+        {WXK_BACK, WXK_BACK, 0, false},
+        {WXK_DELETE, WXK_DELETE, 0, false},
+        {WXK_RETURN, WXK_RETURN, 0, false},
+        {WXK_NUMPAD_ENTER, WXK_NONE, 0, false},
+        {WXK_NUMPAD_HOME, WXK_NONE, 0, false},
+    };
+    for (const KeyDownCase& c : cases)
+        EXPECT_EQ(IsTypingKey(c.keyCode, c.unicode, c.modifiers), c.typing) << "key " << c.keyCode;
+}
+
+// A change the key map did not make, put back into the mask's shape.
+TEST(ForeignChange, IsUndoneIntoTheMasksShape)
+{
+    struct ForeignCase
+    {
+        const char* name;
+        int kind;
+        wxString mask;
+        wxString before;
+        wxString after;
+        long caret; // after the change
+        wxString textAfter;
+        long caretAfter;
+    };
+    const ForeignCase cases[] = {
+        {"a committed digit overwrites its slot", 4, AMOUNT, U8("_____0.00€"), U8("5_____0.00€"), 1,
+         U8("5____0.00€"), 1},
+        {"a committed letter is refused", 4, AMOUNT, U8("_____0.00€"), U8("A_____0.00€"), 1,
+         U8("_____0.00€"), 0},
+        {"on a literal it goes into the next slot", 4, AMOUNT, U8("____50.00€"), U8("____507.00€"), 7,
+         U8("____50.70€"), 8},
+        {"a deleted selection empties its slots", 1, ALPHA, "abcd-efghij", "ab-efghij", 2,
+         "ab__-efghij", 2},
+        {"a removed head comes back", 4, AMOUNT, U8("____12.50€"), U8("12.50€"), 0, U8("____12.50€"), 0},
+        {"a replaced selection", 1, ALPHA, "abcd-efghij", "aXd-efghij", 2, "aX_d-efghij", 2},
+        {"the whole text replaced", 1, ALPHA, "____-______", "abcdefghij", 10, "abcd-efghij", 11},
+        {"everything removed", 6, U8("(###)€"), U8("(123)€"), "", 0, U8("(___)€"), 0},
+        // The texts alone could place the "_" anywhere in the run; the caret says where.
+        {"an ambiguous insertion ends at the caret", 1, ALPHA, "A___-______", "A____-______", 2,
+         "A___-______", 2},
+        {"without a mask the change stays", 99, NONE, "ab", "aXb", 2, "aXb", 2},
+    };
+    for (const ForeignCase& c : cases)
+    {
+        const FieldState state{c.kind, c.mask, c.caret, static_cast<long>(c.after.length()), false};
+        wxString text = c.after;
+        long caret = c.caret;
+        SimulateEdit(c.kind, c.mask, EditForForeignChange(state, c.before, c.after), text, caret);
+        EXPECT_EQ(text, c.textAfter) << c.name;
+        EXPECT_EQ(caret, c.caretAfter) << c.name;
+    }
 }
 
 } // namespace
