@@ -3,6 +3,11 @@
 #include <wx/font.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
+// The digit field's width, widened where its mask needs more.
+static const int DIGIT_FIELD_WIDTH = 200;
+
 GUIDialog::GUIDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                      const wxPoint& pos, const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style, wxDialogNameStr)
@@ -38,7 +43,7 @@ GUIDialog::GUIDialog(wxWindow* parent, wxWindowID id, const wxString& title,
     m_alphaText->SetRawValue(wxEmptyString);
     topSizer->Add(m_alphaText, 0, wxALL, 5);
 
-    m_digitText = CreateField(wxSize(200, -1));
+    m_digitText = CreateField(wxSize(DIGIT_FIELD_WIDTH, -1));
     m_digitText->SetMask(MASK_DIGIT_TEXT, L"(###.##)####/##/##--###\u20AC");
     m_digitText->SetRawValue("     20091234567");
     topSizer->Add(m_digitText, 0, wxALL, 5);
@@ -91,6 +96,9 @@ void GUIDialog::OnShow(wxShowEvent& event)
 {
     if (event.IsShown())
     {
+        // 200 pixels would hide the digit field's last characters in GTK's entry.
+        const int digitWidth = std::max(DIGIT_FIELD_WIDTH, m_digitText->GetBestSize().x);
+        m_digitText->SetMinSize(wxSize(digitWidth, -1));
         GetSizer()->Fit(this);
         Centre(wxBOTH);
     }

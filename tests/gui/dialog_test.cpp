@@ -59,7 +59,7 @@ TEST_F(DemoTest, FieldsHaveTheirKindsMasksAndReturnFlags)
         EXPECT_TRUE(e.field->HasFlag(wxTE_PROCESS_ENTER));
         EXPECT_FALSE(e.field->HasFlag(wxTE_PROCESS_TAB));
     }
-    EXPECT_EQ(m_dialog->m_digitText->GetSize().x, 200);
+    EXPECT_GE(m_dialog->m_digitText->GetSize().x, 200); // wider where its mask needs it
 }
 
 // No native limit: the mask holds a masked field's length, whatever it is given.
