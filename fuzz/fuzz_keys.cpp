@@ -7,6 +7,7 @@
 
 #include <wx/defs.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,6 +25,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const FieldState field{kind, mask, caret, static_cast<long>(text.length()), processTab};
         KeyEdit edit;
         const uint8_t what = input.Byte();
+        if (what >= 16 && what < 24) // a change the key map did not make, then its undoing
+        {
+            const size_t a = input.Bytes(2) % (text.length() + 1);
+            const size_t b = input.Bytes(2) % (text.length() + 1);
+            const wxString inserted = input.Text();
+            wxString after = text;
+            after.replace(std::min(a, b), std::max(a, b) - std::min(a, b), inserted);
+            const long changedCaret = static_cast<long>(std::min(a, b) + inserted.length());
+            const FieldState changed{kind, mask, changedCaret, static_cast<long>(after.length()), processTab};
+            const KeyEdit undo = EditForForeignChange(changed, text, after);
+            text = after;
+            caret = changedCaret;
+            SimulateEdit(kind, mask, undo, text, caret);
+            FUZZ_CHECK(caret >= 0 && caret <= static_cast<long>(text.length()));
+            FUZZ_CHECK(KeepsMaskShape(kind, mask, text));
+            continue;
+        }
         if (what < 16) // a paste or a cut over a selection
         {
             const long from = static_cast<long>(input.Bytes(2) % (text.length() + 1));
