@@ -74,8 +74,8 @@ public:
     void OnKeyDown(wxKeyEvent& event);
 
     // The clipboard through the mask: copy the selection as shown; cut empties
-    // its slots; paste types the text in from the caret (over the selection),
-    // each character held to the kind's class. Without a mask, the usual.
+    // its slots; paste lays the text into the slots from the caret (over the
+    // selection), each character held to the kind's class. Without a mask, the usual.
     void CopySelection();
     void CutSelection();
     void PasteText(const wxString& text);
