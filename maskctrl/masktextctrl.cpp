@@ -15,15 +15,19 @@ static const int CTRL_RETURN_COMMAND = 13;
 
 // While one lives, the text changes the control sees are its own: they are not
 // reconciled and their wxEVT_TEXT goes nowhere. When the outermost one ends,
-// listeners get one wxEVT_TEXT with the final text, if the text changed (or
-// always, for the operations that announce like SetValue).
+// listeners get one wxEVT_TEXT with the final text if the text changed, always
+// for the operations that announce like SetValue, never for ChangeValue.
 class MaskTextCtrl::OwnChange
 {
 public:
-    explicit OwnChange(MaskTextCtrl* field, bool announceAlways = false) : m_field(field)
+    enum Announce { IF_CHANGED, ALWAYS, NEVER };
+
+    explicit OwnChange(MaskTextCtrl* field, Announce announce = IF_CHANGED) : m_field(field)
     {
-        ++m_field->m_ownChanges;
-        m_field->m_announceAlways |= announceAlways;
+        if (m_field->m_ownChanges++ == 0)
+            m_field->m_announce = announce;
+        else if (announce == ALWAYS && m_field->m_announce == IF_CHANGED)
+            m_field->m_announce = ALWAYS;
     }
 
     ~OwnChange()
@@ -31,10 +35,10 @@ public:
         if (--m_field->m_ownChanges > 0)
             return;
         const wxString text = m_field->GetValue();
-        const bool announce = text != m_field->m_shown || m_field->m_announceAlways;
+        const bool changed = text != m_field->m_shown;
         m_field->m_shown = text;
-        m_field->m_announceAlways = false;
-        if (announce)
+        const int announce = m_field->m_announce;
+        if (announce == ALWAYS || (announce == IF_CHANGED && changed))
         {
             m_field->m_announcing = true;
             m_field->SendTextUpdatedEvent();
@@ -123,7 +127,7 @@ void MaskTextCtrl::SetAdvanceOnEnter(bool advance)
 
 void MaskTextCtrl::SetRawValue(const wxString& value)
 {
-    OwnChange change(this, true);
+    OwnChange change(this, OwnChange::ALWAYS);
     const Rendering rendering = RenderValue(m_kind, m_mask, StorableText(value));
     m_value = rendering.value;
     ShowDisplay(rendering.display);
@@ -391,7 +395,7 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
         wxTextCtrl::DoSetValue(value, flags);
         return;
     }
-    OwnChange change(this, (flags & SetValue_SendEvent) != 0);
+    OwnChange change(this, (flags & SetValue_SendEvent) != 0 ? OwnChange::ALWAYS : OwnChange::NEVER);
     if (m_mask.empty())
     {
         wxTextCtrl::DoSetValue(value, flags);

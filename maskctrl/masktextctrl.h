@@ -120,7 +120,7 @@ private:
 
     wxString m_shown;           // the text listeners were last told of
     int m_ownChanges = 0;       // nesting depth of the control's own changes
-    bool m_announceAlways = false; // the outermost change sends its event even without a change
+    int m_announce = 0;         // when the outermost of them sends its event (OwnChange::Announce)
     bool m_announcing = false;  // the event the control sends itself is on its way
 };
 

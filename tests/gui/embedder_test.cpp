@@ -1,0 +1,107 @@
+// An embedder's own calls of the toolkit's text operations on a masked field:
+// each ends in the mask, and listeners hear of each edit once, with its final text.
+#include "guitest.h"
+
+#include "maskctrl/maskformat.h"
+
+#include <vector>
+
+namespace
+{
+
+wxString U8(const char* text)
+{
+    return wxString::FromUTF8(text);
+}
+
+class EmbedderTest : public DemoTest
+{
+protected:
+    // Listens to a field's wxEVT_TEXT as an embedder would, with Bind.
+    void Listen(MaskTextCtrl* field)
+    {
+        field->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+            m_heard.push_back(event.GetString());
+            event.Skip();
+        });
+    }
+
+    std::vector<wxString> m_heard;
+};
+
+TEST_F(EmbedderTest, TheToolkitsTextOperationsEndInTheMask)
+{
+    struct Case
+    {
+        const char* name;
+        MaskTextCtrl* field;
+        wxString start;                      // a raw value
+        std::function<void(MaskTextCtrl*)> call;
+        wxString shown;
+    };
+    MaskTextCtrl* alpha = m_dialog->m_alphaText;
+    MaskTextCtrl* amount = m_dialog->m_amountText;
+    const Case cases[] = {
+        {"Remove keeps the literals", amount, "12.5", [](MaskTextCtrl* f) { f->Remove(0, 4); },
+         U8("____12.50€")},
+        {"Remove empties the slots", alpha, "abcdefghij", [](MaskTextCtrl* f) { f->Remove(2, 7); },
+         "ab__-__ghij"},
+        {"WriteText overwrites from the caret", alpha, "abcd",
+         [](MaskTextCtrl* f) { f->SetInsertionPoint(2); f->WriteText("XYZ"); }, "abXY-Z_____"},
+        {"Replace empties, then lays in", alpha, "abcdefghij",
+         [](MaskTextCtrl* f) { f->Replace(1, 6, "Q"); }, "aQ__-_fghij"},
+        {"SetValue of a longer text", alpha, "", [](MaskTextCtrl* f) { f->SetValue("abcdefghijklmn"); },
+         "abcd-efghij"},
+        {"ChangeValue of a raw value", alpha, "", [](MaskTextCtrl* f) { f->ChangeValue("abcdefghij"); },
+         "abcd-efghij"},
+        {"SetValue of the text shown", amount, "120", [](MaskTextCtrl* f) { f->SetValue(f->GetValue()); },
+         U8("___120.00€")},
+        {"AppendText at the end of a full field", alpha, "abcdefghij",
+         [](MaskTextCtrl* f) { f->AppendText("xyz"); }, "abcd-efghij"},
+        {"Clear", alpha, "abcdefghij", [](MaskTextCtrl* f) { f->Clear(); }, "____-______"},
+        {"letters into the amount", amount, "7", [](MaskTextCtrl* f) { f->WriteText("abc"); },
+         U8("_____7.00€")},
+    };
+    for (const Case& c : cases)
+    {
+        c.field->SetRawValue(c.start);
+        c.call(c.field);
+        EXPECT_EQ(c.field->GetValue(), c.shown) << c.name;
+    }
+}
+
+TEST_F(EmbedderTest, EachEditIsHeardOnceWithItsFinalText)
+{
+    MaskTextCtrl* alpha = m_dialog->m_alphaText;
+    alpha->SetRawValue("abcd");
+    Listen(alpha);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> call;
+        size_t heard; // how many wxEVT_TEXT
+    };
+    const Case cases[] = {
+        {"SetValue", [&] { alpha->SetValue("wxyz"); }, 1},
+        {"SetValue of the same text", [&] { alpha->SetValue(alpha->GetValue()); }, 1},
+        {"ChangeValue", [&] { alpha->ChangeValue("abc"); }, 0},
+        {"Remove", [&] { alpha->Remove(0, 2); }, 1},
+        {"Replace", [&] { alpha->Replace(0, 3, "QRS"); }, 1},
+        {"a refused WriteText", [&] { alpha->SetInsertionPoint(0); alpha->WriteText("123"); }, 0},
+        {"SetRawValue", [&] { alpha->SetRawValue("mnop"); }, 1},
+        {"ClearValue", [&] { alpha->ClearValue(); }, 1},
+    };
+    for (const Case& c : cases)
+    {
+        m_heard.clear();
+        c.call();
+        Pump(10);
+        ASSERT_EQ(m_heard.size(), c.heard) << c.name;
+        if (!m_heard.empty())
+        {
+            EXPECT_EQ(m_heard.back(), alpha->GetValue()) << c.name;
+        }
+    }
+}
+
+} // namespace
