@@ -34,6 +34,7 @@ public:
     {
         if (--m_field->m_ownChanges > 0)
             return;
+        ++m_field->m_edits;
         const wxString text = m_field->GetValue();
         const bool changed = text != m_field->m_shown;
         m_field->m_shown = text;
@@ -102,6 +103,7 @@ MaskTextCtrl::MaskTextCtrl(wxWindow* parent, wxWindowID id, const wxString& valu
     Connect(wxEVT_CONTEXT_MENU, wxContextMenuEventHandler(MaskTextCtrl::OnContextMenu));
     Connect(wxID_CUT, wxID_DELETE, wxEVT_MENU, wxCommandEventHandler(MaskTextCtrl::OnMenuCommand));
     Connect(wxEVT_MIDDLE_DOWN, wxMouseEventHandler(MaskTextCtrl::OnMiddleDown));
+    Connect(wxEVT_LEFT_DOWN, wxMouseEventHandler(MaskTextCtrl::OnLeftDown));
 }
 
 MaskTextCtrl::~MaskTextCtrl()
@@ -179,6 +181,7 @@ void MaskTextCtrl::InsertChar(wxUniChar ch)
 
 void MaskTextCtrl::OnChar(wxKeyEvent& event)
 {
+    RestoreKeptCaret();
     const KeyEdit edit = EditForChar(State(), event.GetKeyCode(), event.GetUnicodeKey(),
                                      event.GetModifiers());
     if (edit.op == EditOp::PASS_ON)
@@ -286,6 +289,7 @@ void MaskTextCtrl::OnMiddleDown(wxMouseEvent& event)
 
 void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
 {
+    RestoreKeptCaret();
     if (event.GetKeyCode() != WXK_RETURN && event.GetKeyCode() != WXK_NUMPAD_ENTER)
     {
         CollapseSelectionForTyping(event);
@@ -370,12 +374,36 @@ bool MaskTextCtrl::TryBefore(wxEvent& event)
     if (m_ownChanges > 0 || GetValue() == m_shown)
         return true;
     Reconcile();
+    KeepCaretAfterForeignChange();
     const wxString text = GetValue();
     if (text == m_shown)
         return true; // the mask refused the whole change
     m_shown = text;
     static_cast<wxCommandEvent&>(event).SetString(text);
     return wxTextCtrl::TryBefore(event);
+}
+
+// GTK puts the caret after what it inserted once its change is over, after
+// the mask has placed it: put it back when the toolkit is next idle, or
+// before the next key if that comes first, unless the field was edited since.
+void MaskTextCtrl::KeepCaretAfterForeignChange()
+{
+    m_caretToKeep = GetInsertionPoint();
+    m_caretEdits = ++m_edits;
+    CallAfter(&MaskTextCtrl::RestoreKeptCaret);
+}
+
+void MaskTextCtrl::RestoreKeptCaret()
+{
+    if (m_caretToKeep >= 0 && m_edits == m_caretEdits && GetInsertionPoint() != m_caretToKeep)
+        SetInsertionPoint(m_caretToKeep);
+    m_caretToKeep = -1;
+}
+
+void MaskTextCtrl::OnLeftDown(wxMouseEvent& event)
+{
+    m_caretToKeep = -1; // a click places the caret itself
+    event.Skip();
 }
 
 void MaskTextCtrl::Reconcile()

@@ -100,6 +100,9 @@ private:
 
     FieldState State() const;
     void Reconcile();
+    void KeepCaretAfterForeignChange();
+    void RestoreKeptCaret();
+    void OnLeftDown(wxMouseEvent& event);
     void ReRender();
     void ShowDisplay(const wxString& display);
     void ApplyEdit(const KeyEdit& edit);
@@ -122,6 +125,9 @@ private:
     int m_ownChanges = 0;       // nesting depth of the control's own changes
     int m_announce = 0;         // when the outermost of them sends its event (OwnChange::Announce)
     bool m_announcing = false;  // the event the control sends itself is on its way
+    unsigned long m_edits = 0;  // counts every edit, so a late caret fix knows it is still due
+    long m_caretToKeep = -1;    // where a foreign change's caret belongs, until restored
+    unsigned long m_caretEdits = 0;
 };
 
 #endif
