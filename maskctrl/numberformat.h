@@ -8,8 +8,13 @@
 
 // Reads a number as strtod does in the C locale: leading white space skipped,
 // the longest leading number taken, trailing characters ignored («12abc» is 12).
-// Text that begins with no number, or overflows, reads as 0.
+// Text that begins with no number, or whose number is not finite («nan», «inf»,
+// «1e999»), reads as 0.
 double ReadNumber(const wxString& text);
+
+// Whether the text begins with a finite number, read as ReadNumber reads it; if
+// so it is stored in *number (one too small for a double as 0).
+bool ReadFiniteNumber(const wxString& text, double* number);
 
 // printf's "%f" family in the C locale.
 struct FixedFormat
@@ -20,6 +25,7 @@ struct FixedFormat
     int width = 0;             // pad on the left with blanks to this many characters
 };
 
+// A value that is not finite is written as 0: a number field never shows «nan» or «inf».
 wxString FormatFixed(double value, const FixedFormat& format);
 
 #endif

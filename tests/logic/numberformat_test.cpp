@@ -20,6 +20,42 @@ TEST(ReadNumber, FollowsStrtodAndReadsNothingAsZero)
     EXPECT_EQ(ReadNumber("abc"), 0);
     EXPECT_EQ(ReadNumber("1,5"), 1); // "," is never a decimal point
     EXPECT_EQ(ReadNumber("1e400"), 0); // out of range reads as no number
+    EXPECT_EQ(ReadNumber("nan"), 0);
+    EXPECT_EQ(ReadNumber("-infinity"), 0);
+    EXPECT_FALSE(std::signbit(ReadNumber("-1e-400"))); // an underflow is no «-0»
+}
+
+struct FiniteCase
+{
+    const char* text;
+    bool read;
+    double number;
+};
+
+TEST(ReadFiniteNumber, TellsAFiniteNumberFromNone)
+{
+    const FiniteCase cases[] = {
+        {"12abc", true, 12},
+        {" 42", true, 42},
+        {"-3.25", true, -3.25},
+        {"1e-400", true, 0},
+        {"", false, 0},
+        {"abc", false, 0},
+        {"-", false, 0},
+        {"nan", false, 0},
+        {"inf", false, 0},
+        {"-infinity", false, 0},
+        {"1e999", false, 0},
+    };
+    for (const FiniteCase& c : cases)
+    {
+        double number = -99;
+        EXPECT_EQ(ReadFiniteNumber(c.text, &number), c.read) << c.text;
+        if (c.read)
+        {
+            EXPECT_EQ(number, c.number) << c.text;
+        }
+    }
 }
 
 struct FixedCase
@@ -31,6 +67,16 @@ struct FixedCase
     int width;
     const char* expected;
 };
+
+wxString Formatted(const FixedCase& c)
+{
+    FixedFormat format;
+    format.decimals = c.decimals;
+    format.alwaysSign = c.sign;
+    format.alwaysPoint = c.point;
+    format.width = c.width;
+    return FormatFixed(c.value, format);
+}
 
 // Each row is what printf gives in the C locale for the same format.
 TEST(FormatFixed, MatchesPrintfInTheCLocale)
@@ -48,17 +94,22 @@ TEST(FormatFixed, MatchesPrintfInTheCLocale)
         {0, 2, false, false, 5, " 0.00"},            // %5.2f
         {1234.5, 2, false, false, 5, "1234.50"},     // longer results are not cut
         {1e20, 2, false, true, 0, "100000000000000000000.00"},
-        {std::numeric_limits<double>::infinity(), 2, true, true, 0, "+inf"},
     };
     for (const FixedCase& c : cases)
-    {
-        FixedFormat format;
-        format.decimals = c.decimals;
-        format.alwaysSign = c.sign;
-        format.alwaysPoint = c.point;
-        format.width = c.width;
-        EXPECT_EQ(FormatFixed(c.value, format), c.expected) << c.value;
-    }
+        EXPECT_EQ(Formatted(c), c.expected) << c.value;
+}
+
+// printf would write «inf» or «nan»; a number field shows no letters.
+TEST(FormatFixed, WritesNonFiniteValuesAsZero)
+{
+    const FixedCase cases[] = {
+        {std::numeric_limits<double>::infinity(), 2, true, true, 0, "+0.00"},
+        {-std::numeric_limits<double>::infinity(), 2, false, false, 5, " 0.00"},
+        {std::numeric_limits<double>::quiet_NaN(), 0, false, true, 0, "0."},
+        {-std::numeric_limits<double>::quiet_NaN(), 0, false, false, 0, "0"},
+    };
+    for (const FixedCase& c : cases)
+        EXPECT_EQ(Formatted(c), c.expected) << c.value;
 }
 
 TEST(FormatFixed, PrintsTheLargestDoubleWithManyDecimals)
