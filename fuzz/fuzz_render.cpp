@@ -2,10 +2,20 @@
 #include "fieldchecks.h"
 #include "fuzzinput.h"
 
+#include "maskctrl/charclass.h"
 #include "maskctrl/maskformat.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+static bool OnlyOf(const wxString& text, const char* allowed)
+{
+    const auto isAllowed = [allowed](wxUniChar ch)
+    { return ch != 0 && ch.IsAscii() && std::strchr(allowed, static_cast<char>(ch.GetValue())) != nullptr; };
+    return std::all_of(text.begin(), text.end(), isAllowed);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -17,10 +27,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const Rendering rendering = RenderValue(kind, mask, value);
     FUZZ_CHECK(KeepsMaskShape(kind, mask, rendering.display));
+    const wxString storable = StorableText(value);
     if (IsDecimalKind(kind))
+    {
         FUZZ_CHECK(!rendering.value.empty());
+        FUZZ_CHECK(OnlyOf(rendering.value, "0123456789.+-")); // never «nan» or «inf»
+    }
+    else if (FillOf(kind) == MaskFill::RIGHT)
+    {
+        // Digits and signs stand as they are; anything else becomes a whole number or nothing.
+        FUZZ_CHECK(OnlyOf(rendering.value, "0123456789+-"));
+        if (OnlyOf(storable, "0123456789+-"))
+            FUZZ_CHECK(rendering.value == storable);
+        FUZZ_CHECK(ReRendered(kind, mask, rendering.display) == rendering.display);
+    }
     else
-        FUZZ_CHECK(rendering.value == value);
+        FUZZ_CHECK(rendering.value == storable);
 
     // Return once tidies the field; Return again changes nothing more.
     for (const wxString& display : {rendering.display, shown})

@@ -1,10 +1,12 @@
 #include "maskctrl/maskformat.h"
 
+#include "maskctrl/charclass.h"
 #include "maskctrl/maskkind.h"
 #include "maskctrl/numberformat.h"
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 MaskFill FillOf(int kind)
 {
@@ -161,10 +163,34 @@ wxString RenderNormalised(int kind, const wxString& mask, const wxString& raw)
     return RenderMask(mask) + raw;
 }
 
+// An integer field lays digits and signs as they stand («007» stays «007»), any
+// other value as the whole number it begins with, and nothing if it has none.
+static wxString IntegerText(const wxString& value)
+{
+    const auto digitOrSign = [](wxUniChar ch) { return (ch >= '0' && ch <= '9') || IsSign(ch); };
+    if (std::all_of(value.begin(), value.end(), digitOrSign))
+        return value;
+    double number = 0;
+    if (!ReadFiniteNumber(value, &number))
+        return wxString();
+    // Rounded as "%.0f" rounds, like a decimal field whose mask has no point; no «-0».
+    const double whole = std::nearbyint(number);
+    FixedFormat format;
+    format.decimals = 0;
+    return FormatFixed(whole == 0 ? 0 : whole, format);
+}
+
 Rendering RenderValue(int kind, const wxString& mask, const wxString& value)
 {
+    // What a native field cannot hold is dropped, as typing drops it.
+    const wxString storable = StorableText(value);
     Rendering rendering;
-    rendering.value = FillOf(kind) == MaskFill::RIGHT ? FormatNumber(kind, mask, value) : value;
+    if (IsDecimalKind(kind))
+        rendering.value = FormatNumber(kind, mask, storable);
+    else if (FillOf(kind) == MaskFill::RIGHT)
+        rendering.value = IntegerText(storable);
+    else
+        rendering.value = storable;
     rendering.display = RenderNormalised(kind, mask, rendering.value);
     return rendering;
 }

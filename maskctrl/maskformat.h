@@ -29,7 +29,10 @@ int CountDecimals(const wxString& mask);
 // («12.5» → «12.50», «+12.50» for the signed kind); other kinds unchanged.
 wxString FormatNumber(int kind, const wxString& mask, const wxString& text);
 
-// What SetRawValue shows for a value, and the value it keeps.
+// What SetRawValue shows for a value, and the value it keeps. Characters a
+// native field cannot hold are dropped from the value first. The integer kinds
+// lay a value of digits and signs as it stands, any other as the whole number
+// it begins with («12.7» as «13»), and nothing when it begins with no finite one.
 struct Rendering
 {
     wxString display;

@@ -148,7 +148,7 @@ TEST(RenderValue, SignsCountFromTheValuesStart)
 {
     const RenderCase cases[] = {
         {3, "#####", "4-2", "-__42", "4-2"},
-        {2, "###-##", "AB-E", "-_A-BE", "AB-E"},
+        {2, "###-##", "12-3", "-_1-23", "12-3"},
         {3, "###", "1-2", "-12", "1-2"},
     };
     for (const RenderCase& c : cases)
@@ -159,6 +159,80 @@ TEST(RenderValue, SignsCountFromTheValuesStart)
         const wxString raw = ExtractRawValue(c.kind, c.mask, rendering.display);
         EXPECT_EQ(RenderValue(c.kind, c.mask, raw).display, rendering.display) << "value «" << c.value << "»";
     }
+}
+
+// Shows the value as the case says, and re-rendering what the field reads back
+// from that display changes nothing.
+void ExpectRenderedAndStable(const RenderCase& c)
+{
+    const Rendering rendering = RenderValue(c.kind, c.mask, c.value);
+    EXPECT_EQ(rendering.display, c.display) << "kind " << c.kind << " value «" << c.value << "»";
+    EXPECT_EQ(rendering.value, c.stored) << "kind " << c.kind << " value «" << c.value << "»";
+    const wxString raw = ExtractRawValue(c.kind, c.mask, rendering.display);
+    EXPECT_EQ(RenderValue(c.kind, c.mask, raw).display, rendering.display)
+        << "kind " << c.kind << " value «" << c.value << "»";
+}
+
+// Digits and signs stand as they are; anything else is read as a number and
+// laid whole, or not at all.
+TEST(RenderValue, IntegerKindsLayDigitsAsTheyStandAndOtherValuesAsAWholeNumber)
+{
+    const RenderCase cases[] = {
+        {2, "#####", "007", "__007", "007"},
+        {3, "#####", "+42", "+__42", "+42"},
+        {2, "#####", "12.7", "___13", "13"},
+        {2, "#####", "2.5", "____2", "2"},       // ties to even, as "%.0f"
+        {2, "#####", "1e-400", "____0", "0"},
+        {2, "#####", "12abc", "___12", "12"},
+        {2, "#####", " 42", "___42", "42"},
+        {3, "#####", "-3.2", "-___3", "-3"},
+        {3, "#####", "-0.2", "____0", "0"},      // no "-0"
+        {2, "#####", "abc", "_____", ""},
+        {2, "#####", "_", "_____", ""},
+        {3, "(###)", "-12.5e1", "-125)", "-125"}, // the sign still takes position 0
+        {2, "##", "1e5x", "00", "100000"},        // too long: the last digits
+        {2, "#.#", "1.5", "_.2", "2"},            // "." is no point in an integer value
+        {2, "", "12.7", "13", "13"},
+    };
+    for (const RenderCase& c : cases)
+        ExpectRenderedAndStable(c);
+}
+
+// What strtod reads as «nan» or infinity is no number: zero for the decimal
+// kinds, the bare mask for the integer kinds; never letters.
+TEST(RenderValue, NonFiniteValuesShowAsNoNumber)
+{
+    const RenderCase cases[] = {
+        {4, AMOUNT_MASK, "nan", U8("_____0.00€"), "0.00"},
+        {4, AMOUNT_MASK, "inf", U8("_____0.00€"), "0.00"},
+        {4, AMOUNT_MASK, "1e999", U8("_____0.00€"), "0.00"},
+        {5, "#####.##", "-infinity", "+___0.00", "+0.00"},
+        {5, "#####.##", "-1e999", "+___0.00", "+0.00"},
+        {4, "#####", "nan(1)", "____0", "0"},
+        {2, "#####", "nan", "_____", ""},
+        {2, "#####", "inf", "_____", ""},
+        {3, "#####", "-infinity", "_____", ""},
+        {3, "#####", "1e999", "_____", ""},
+    };
+    for (const RenderCase& c : cases)
+        ExpectRenderedAndStable(c);
+}
+
+// Typing drops NUL and lone surrogates; a rendered value loses them the same way.
+TEST(RenderValue, DropsCharactersANativeFieldCannotHold)
+{
+    const wxString nul(wxUniChar(0), 1);
+    const wxString surrogate(wxUniChar(0xD800), 1);
+    const RenderCase cases[] = {
+        {1, ALPHA_MASK, "AB" + nul + "CD", "ABCD-______", "ABCD"},
+        {99, "(##)", "x" + surrogate + "y", "(__)xy", "xy"},
+        {2, "#####", "4" + nul + "2", "___42", "42"},
+        {3, "#####", "-" + surrogate + "7", "-___7", "-7"},
+        {4, AMOUNT_MASK, "1" + surrogate + "2.5", U8("____12.50€"), "12.50"},
+        {6, "##", nul + surrogate, "__", ""},
+    };
+    for (const RenderCase& c : cases)
+        ExpectRenderedAndStable(c);
 }
 
 TEST(RenderValue, MasksWithoutSlotsOrWithOnlySlotsKeepTheirLength)
