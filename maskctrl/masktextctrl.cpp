@@ -130,7 +130,7 @@ void MaskTextCtrl::SetAdvanceOnEnter(bool advance)
 void MaskTextCtrl::SetRawValue(const wxString& value)
 {
     OwnChange change(this, OwnChange::ALWAYS);
-    const Rendering rendering = RenderValue(m_kind, m_mask, StorableText(value));
+    const Rendering rendering = RenderValue(m_kind, m_mask, value);
     m_value = rendering.value;
     ShowDisplay(rendering.display);
 }
