@@ -125,6 +125,42 @@ protected:
         ASSERT_EQ(std::system(("xdotool " + keys).c_str()), 0) << keys;
     }
 
+    // The clipboard's text as UTF-8, asked of whoever owns it ("" when no owner answers).
+    std::string ClipboardText()
+    {
+        const Atom clipboard = XInternAtom(m_display, "CLIPBOARD", False);
+        const Atom utf8 = XInternAtom(m_display, "UTF8_STRING", False);
+        const Atom property = XInternAtom(m_display, "PROGRAM_TEST_CLIPBOARD", False);
+        const Window requestor =
+            XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
+        XConvertSelection(m_display, clipboard, utf8, property, requestor, CurrentTime);
+        XFlush(m_display);
+        std::string text;
+        const auto end = Clock::now() + std::chrono::seconds(2);
+        XEvent event;
+        while (Clock::now() < end)
+        {
+            if (XCheckTypedWindowEvent(m_display, requestor, SelectionNotify, &event))
+            {
+                Atom type;
+                int format;
+                unsigned long count, remaining;
+                unsigned char* data = nullptr;
+                if (event.xselection.property != None &&
+                    XGetWindowProperty(m_display, requestor, property, 0, 1 << 16, True, AnyPropertyType,
+                                       &type, &format, &count, &remaining, &data) == Success && data)
+                {
+                    text.assign(reinterpret_cast<const char*>(data), count);
+                    XFree(data);
+                }
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        XDestroyWindow(m_display, requestor);
+        return text;
+    }
+
     pid_t m_pid = 0;
     Display* m_display = nullptr;
 
@@ -176,6 +212,26 @@ TEST_F(ProgramTest, QuitButtonEndsTheProgram)
     // Alt+Q is the Quit button's mnemonic, whichever field has the focus.
     Keys("windowfocus --sync " + std::to_string(window));
     Keys("key alt+q");
+    EXPECT_EQ(WaitForExit(), 0);
+}
+
+// The focus the dialog gives at start-up is the first field's, with its whole
+// text selected; typing goes in from the selection's start and deletes nothing.
+TEST_F(ProgramTest, TypingAtStartUpGoesIntoTheFirstField)
+{
+    Start();
+    const Window window = WaitForWindow();
+    ASSERT_NE(window, 0u);
+    Keys("windowfocus --sync " + std::to_string(window));
+    Keys("type ABCD");
+    // The field's text, read back through the clipboard.
+    Keys("key ctrl+a ctrl+c");
+    std::string copied;
+    const auto end = Clock::now() + std::chrono::seconds(5);
+    while ((copied = ClipboardText()) != "ABCD-______" && Clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(copied, "ABCD-______");
+    SendCloseRequest(window);
     EXPECT_EQ(WaitForExit(), 0);
 }
 
