@@ -265,6 +265,16 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
     return ReplaceDifference(text, after, caret);
 }
 
+wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text)
+{
+    wxString laid = RenderMask(mask);
+    const long length = static_cast<long>(laid.length());
+    const FieldState field{kind, mask, 0, length, false};
+    long caret = 0;
+    SimulateEdit(kind, mask, EditForPaste(field, laid, 0, length, text), laid, caret);
+    return laid;
+}
+
 namespace
 {
 

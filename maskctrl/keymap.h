@@ -73,6 +73,10 @@ KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, lon
 KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, long to,
                      const wxString& pasted);
 
+// A whole text pasted over every slot of the bare mask: what SetValue and
+// ChangeValue show in a masked field (SetValue(GetValue()) changes nothing).
+wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text);
+
 // A change of the text that the key map did not make (the input method, a
 // drag, the toolkit's own bindings, an embedder's Remove or WriteText): the
 // edit that turns the changed text `after` back into the mask's shape. The

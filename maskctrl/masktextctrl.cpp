@@ -341,10 +341,13 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
             ReRender();
             break;
         case EditOp::CLEAR:
+        {
             Remove(0, GetLastPosition());
-            m_value = RenderValue(m_kind, m_mask, GetValue()).value;
-            ShowDisplay(RenderValue(m_kind, m_mask, GetValue()).display);
+            const Rendering cleared = RenderValue(m_kind, m_mask, wxString());
+            m_value = cleared.value;
+            ShowDisplay(cleared.display);
             break;
+        }
     }
     if (edit.caretMove == CaretMove::TO_POSITION)
         SetInsertionPoint(edit.caret);
@@ -373,13 +376,12 @@ bool MaskTextCtrl::TryBefore(wxEvent& event)
     // once more after the key) is not news.
     if (m_ownChanges > 0 || GetValue() == m_shown)
         return true;
+    const wxString known = m_shown;
     Reconcile();
     KeepCaretAfterForeignChange();
-    const wxString text = GetValue();
-    if (text == m_shown)
+    if (m_shown == known)
         return true; // the mask refused the whole change
-    m_shown = text;
-    static_cast<wxCommandEvent&>(event).SetString(text);
+    static_cast<wxCommandEvent&>(event).SetString(m_shown);
     return wxTextCtrl::TryBefore(event);
 }
 
@@ -406,14 +408,11 @@ void MaskTextCtrl::OnLeftDown(wxMouseEvent& event)
     event.Skip();
 }
 
+// Undoing the change is part of it: the event already on its way tells of both.
 void MaskTextCtrl::Reconcile()
 {
-    const KeyEdit edit = EditForForeignChange(State(), m_shown, GetValue());
-    if (edit.op == EditOp::NONE && edit.caretMove == CaretMove::NONE)
-        return;
-    ++m_ownChanges; // undoing the change is part of it: no event of its own
-    ApplyEdit(edit);
-    --m_ownChanges;
+    OwnChange change(this, OwnChange::NEVER);
+    ApplyEdit(EditForForeignChange(State(), m_shown, GetValue()));
 }
 
 void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
@@ -424,17 +423,7 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
         return;
     }
     OwnChange change(this, (flags & SetValue_SendEvent) != 0 ? OwnChange::ALWAYS : OwnChange::NEVER);
-    if (m_mask.empty())
-    {
-        wxTextCtrl::DoSetValue(value, flags);
-        return;
-    }
-    const wxString bare = RenderMask(m_mask);
-    const FieldState field{m_kind, m_mask, 0, static_cast<long>(bare.length()), HasFlag(wxTE_PROCESS_TAB)};
-    wxString laid = bare;
-    long caret = 0;
-    SimulateEdit(m_kind, m_mask, EditForPaste(field, bare, 0, field.last, value), laid, caret);
-    wxTextCtrl::DoSetValue(laid, flags);
+    wxTextCtrl::DoSetValue(m_mask.empty() ? value : PasteIntoMask(m_kind, m_mask, value), flags);
 }
 
 wxSize MaskTextCtrl::DoGetBestSize() const

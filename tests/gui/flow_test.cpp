@@ -67,18 +67,6 @@ protected:
         m_textLeft = TextAreaLeft();
     }
 
-    void Key(int keyCode, int modifiers = wxMOD_NONE)
-    {
-        m_input.Char(keyCode, modifiers);
-        Settle();
-    }
-
-    void Type(const char* text)
-    {
-        m_input.Text(text);
-        Settle();
-    }
-
     bool HasFocus(wxWindow* window) const { return wxWindow::FindFocus() == window; }
 
     // Tab until the focus reaches the field (the free field lies between the

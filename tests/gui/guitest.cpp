@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/stopwatch.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <X11/Xlib.h>
@@ -31,6 +32,18 @@ void Settle()
         wxTheApp->ProcessPendingEvents();
     }
     Pump(10);
+}
+
+void Key(int keyCode, int modifiers)
+{
+    wxUIActionSimulator().Char(keyCode, modifiers);
+    Settle();
+}
+
+void Type(const char* text)
+{
+    wxUIActionSimulator().Text(text);
+    Settle();
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)

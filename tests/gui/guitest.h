@@ -19,6 +19,11 @@ void Settle();
 // Pumps events until the condition holds; false when timeoutMs passes first.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
 
+// Presses a real key (XTest) with its modifiers, or types a text, and waits
+// until the toolkit has handled it.
+void Key(int keyCode, int modifiers = 0);
+void Type(const char* text);
+
 // Gives the keyboard focus to a window of an active top-level window (without
 // a window manager, showing a window does not activate it).
 bool FocusOn(wxWindow* window);

@@ -25,18 +25,6 @@ protected:
         Pump(20);
     }
 
-    void Key(int keyCode, int modifiers = wxMOD_NONE)
-    {
-        m_keys.Char(keyCode, modifiers);
-        Settle();
-    }
-
-    void Type(const char* text)
-    {
-        m_keys.Text(text);
-        Settle();
-    }
-
     // A character that XTest cannot type through the simulator's key map.
     // xdotool maps it to a spare key only while it types (the delay), so it
     // runs in the background while the toolkit takes the key.

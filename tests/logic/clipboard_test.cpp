@@ -86,6 +86,29 @@ TEST(Paste, GoesInAsIfTypedThroughTheMask)
     }
 }
 
+// What SetValue shows in a masked field: a field's own text comes back unchanged.
+TEST(PasteIntoMask, GivesBackWhatAFieldShows)
+{
+    struct Case
+    {
+        int kind;
+        wxString mask;
+        wxString text;
+        wxString shown;
+    };
+    const Case cases[] = {
+        {1, ALPHA, "abcd-efghij", "abcd-efghij"},
+        {1, ALPHA, "A_C_-______", "A_C_-______"},
+        {1, ALPHA, "abcdefghijklmn", "abcd-efghij"},
+        {6, DIGITS, U8("(   .  )2009/12/34--567€"), U8("(   .  )2009/12/34--567€")},
+        {4, AMOUNT, U8("____50.00€"), U8("____50.00€")},
+        {5, "#####.##", "-__12.50", "-__12.50"},
+        {4, AMOUNT, "", U8("______.__€")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PasteIntoMask(c.kind, c.mask, c.text), c.shown) << c.text;
+}
+
 TEST(Cut, EmptiesTheSlotsAndKeepsTheLiterals)
 {
     struct CutCase
