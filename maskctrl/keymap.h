@@ -3,6 +3,8 @@
 
 #include <wx/string.h>
 
+#include "maskctrl/maskctrldef.h"
+
 // What one key does to a masked field, decided without a window: the edit to
 // make with the toolkit's text operations and where the caret goes after it.
 
@@ -52,16 +54,16 @@ struct FieldState
 // The key map of a character event: keyCode is the event's key code,
 // unicodeKey its Unicode character (WXK_NONE when it has none), modifiers
 // the wxMOD_* flags held with it.
-KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey,
+MASKCTRL_API KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey,
                     int modifiers = 0);
 
 // The typing rule for one accepted character: overwrite a slot, move past a
 // literal, insert without a mask, put a sign at position 0 in the signed kinds.
-KeyEdit EditForInsert(const FieldState& field, wxUniChar ch);
+MASKCTRL_API KeyEdit EditForInsert(const FieldState& field, wxUniChar ch);
 
 // Cut or delete of the selection [from, to): without a mask the characters go;
 // with one its slots are emptied and its literals stay, caret at its start.
-KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, long to);
+MASKCTRL_API KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, long to);
 
 // Pasted text over the selection [from, to) (empty when from == to): without a
 // mask it replaces the selection; with one the selection's slots are emptied,
@@ -70,12 +72,12 @@ KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, lon
 // a sign of the signed kinds to position 0, a placeholder "_" leaves its slot
 // empty, a character that is the literal at the caret steps over it; what finds
 // no slot is dropped. Control characters are never pasted.
-KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, long to,
+MASKCTRL_API KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, long to,
                      const wxString& pasted);
 
 // A whole text pasted over every slot of the bare mask: what SetValue and
 // ChangeValue show in a masked field (SetValue(GetValue()) changes nothing).
-wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text);
+MASKCTRL_API wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text);
 
 // A change of the text that the key map did not make (the input method, a
 // drag, the toolkit's own bindings, an embedder's Remove or WriteText): the
@@ -85,16 +87,16 @@ wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text);
 // characters pasted in where they went. field.caret is the caret after the
 // change: where texts alone leave the place ambiguous, the insertion ends there.
 // Without a mask nothing is undone.
-KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
+MASKCTRL_API KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
                              const wxString& after);
 
 // Whether a key-down is one that types a character (the keypad's digits,
 // point and signs included), so a masked field collapses a selection first.
-bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers);
+MASKCTRL_API bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers);
 
 // What the toolkit's text operations make of an edit, for tests and tools that
 // follow a field's text without a window.
-void SimulateEdit(int kind, const wxString& mask, const KeyEdit& edit,
+MASKCTRL_API void SimulateEdit(int kind, const wxString& mask, const KeyEdit& edit,
                   wxString& text, long& caret);
 
 #endif

@@ -3,6 +3,8 @@
 
 #include <wx/string.h>
 
+#include "maskctrl/maskctrldef.h"
+
 // Window-free rules that lay a raw value into a mask and read it back.
 // A raw value is what stands in the editable slots, without placeholders and
 // literals (for the decimal kinds with the decimal point).
@@ -15,19 +17,19 @@ enum class MaskFill
     APPEND  // every other kind: the rendered mask followed by the value
 };
 
-MaskFill FillOf(int kind);
-bool IsDecimalKind(int kind);
-bool IsSignedKind(int kind);
+MASKCTRL_API MaskFill FillOf(int kind);
+MASKCTRL_API bool IsDecimalKind(int kind);
+MASKCTRL_API bool IsSignedKind(int kind);
 
 // The mask with every "#" shown as the placeholder "_".
-wxString RenderMask(const wxString& mask);
+MASKCTRL_API wxString RenderMask(const wxString& mask);
 
 // Digits after the last "." of the mask: the decimals of a decimal field.
-int CountDecimals(const wxString& mask);
+MASKCTRL_API int CountDecimals(const wxString& mask);
 
 // Normalises a decimal field's text to a number with the mask's decimals
 // («12.5» → «12.50», «+12.50» for the signed kind); other kinds unchanged.
-wxString FormatNumber(int kind, const wxString& mask, const wxString& text);
+MASKCTRL_API wxString FormatNumber(int kind, const wxString& mask, const wxString& text);
 
 // What SetRawValue shows for a value, and the value it keeps. Characters a
 // native field cannot hold are dropped from the value first. The integer kinds
@@ -39,21 +41,21 @@ struct Rendering
     wxString value;
 };
 
-Rendering RenderValue(int kind, const wxString& mask, const wxString& value);
+MASKCTRL_API Rendering RenderValue(int kind, const wxString& mask, const wxString& value);
 
 // The display of a raw value that is already in its normal form, as
 // ExtractRawValue gives it: RenderValue without normalising it again.
-wxString RenderNormalised(int kind, const wxString& mask, const wxString& raw);
+MASKCTRL_API wxString RenderNormalised(int kind, const wxString& mask, const wxString& raw);
 
 // The raw value of a displayed text, decimal kinds normalised by FormatNumber.
-wxString ExtractRawValue(int kind, const wxString& mask, const wxString& display);
+MASKCTRL_API wxString ExtractRawValue(int kind, const wxString& mask, const wxString& display);
 
 // Whether a text has its mask's shape: as long as the mask, every literal in
 // its place (the right-filled kinds may show a sign at position 0, and there a
 // "." is a slot too). True for a field without a mask and for kinds outside 0 to 6.
-bool KeepsMaskShape(int kind, const wxString& mask, const wxString& text);
+MASKCTRL_API bool KeepsMaskShape(int kind, const wxString& mask, const wxString& text);
 
 // The displayed text with every placeholder "_" shown as a blank.
-wxString BlankPlaceholders(const wxString& display);
+MASKCTRL_API wxString BlankPlaceholders(const wxString& display);
 
 #endif

@@ -3,6 +3,7 @@
 
 #include <wx/textctrl.h>
 
+#include "maskctrl/maskctrldef.h"
 #include "maskctrl/maskkind.h"
 
 struct KeyEdit;
@@ -22,7 +23,7 @@ struct FieldState;
 //     amount->SetMask(MASK_DECIMAL, "######.##");
 //     amount->SetRawValue("12.5");           // shows «___12.50»
 //     wxString raw = amount->GetRawValue();  // «12.50»
-class MaskTextCtrl : public wxTextCtrl
+class MASKCTRL_API MaskTextCtrl : public wxTextCtrl
 {
 public:
     // The toolkit text control's arguments; the field has no mask until SetMask.

@@ -3,6 +3,8 @@
 
 #include <wx/string.h>
 
+#include "maskctrl/maskctrldef.h"
+
 // Number text that never depends on the process's locale: "." is always the
 // decimal point, whatever wxLocale the embedding program has installed.
 
@@ -10,11 +12,11 @@
 // the longest leading number taken, trailing characters ignored («12abc» is 12).
 // Text that begins with no number, or whose number is not finite («nan», «inf»,
 // «1e999»), reads as 0.
-double ReadNumber(const wxString& text);
+MASKCTRL_API double ReadNumber(const wxString& text);
 
 // Whether the text begins with a finite number, read as ReadNumber reads it; if
 // so it is stored in *number (one too small for a double as 0).
-bool ReadFiniteNumber(const wxString& text, double* number);
+MASKCTRL_API bool ReadFiniteNumber(const wxString& text, double* number);
 
 // printf's "%f" family in the C locale.
 struct FixedFormat
@@ -26,6 +28,6 @@ struct FixedFormat
 };
 
 // A value that is not finite is written as 0: a number field never shows «nan» or «inf».
-wxString FormatFixed(double value, const FixedFormat& format);
+MASKCTRL_API wxString FormatFixed(double value, const FixedFormat& format);
 
 #endif
