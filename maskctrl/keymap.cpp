@@ -3,6 +3,7 @@
 #include "maskctrl/charclass.h"
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"
+#include "maskctrl/typingmodes.h"
 
 #include <wx/defs.h>
 
@@ -26,6 +27,15 @@ KeyEdit Op(EditOp op, long from = 0, long to = 0, const wxString& text = wxStrin
     edit.from = from;
     edit.to = to;
     edit.text = text;
+    return edit;
+}
+
+// What a key that changes nothing refuses, and why.
+KeyEdit Refuse(MaskRefusal why, wxUniChar ch, long at, KeyEdit edit = KeyEdit())
+{
+    edit.refusal = why;
+    edit.refused = ch;
+    edit.refusedAt = at;
     return edit;
 }
 
@@ -94,6 +104,8 @@ EditOp ClipboardOp(int keyCode, int modifiers)
         case 3: case 'C': case 'c': return EditOp::COPY;
         case 24: case 'X': case 'x': return EditOp::CUT;
         case 22: case 'V': case 'v': return EditOp::PASTE;
+        case 26: case 'Z': case 'z': return (held & wxMOD_SHIFT) != 0 ? EditOp::REDO : EditOp::UNDO;
+        case 25: case 'Y': case 'y': return EditOp::REDO;
         default: return EditOp::NONE;
     }
 }
@@ -168,20 +180,46 @@ long NextSlot(const wxString& mask, long pos, long length)
 
 } // namespace
 
+namespace
+{
+
+// Till entry: the digit shifts into the whole-number part from the right.
+KeyEdit ShiftIn(const FieldState& field, wxUniChar digit, long p)
+{
+    wxString display;
+    long caret = 0;
+    if (!ShiftDigitIn(field.kind, field.mask, *field.text, digit, display, caret))
+        return Refuse(MaskRefusal::PAST_END, digit, p);
+    return ReplaceDifference(*field.text, display, caret);
+}
+
+} // namespace
+
 KeyEdit EditForInsert(const FieldState& field, wxUniChar ch)
 {
+    const long p = std::clamp(field.caret, 0L, field.last);
     // A character the native entry cannot hold is dropped rather than corrupt the text.
     if (!IsStorableChar(ch))
-        return KeyEdit();
+        return Refuse(MaskRefusal::NOT_OF_KIND, ch, p);
     if (field.mask.empty())
         return Op(EditOp::WRITE, 0, 0, wxString(ch));
     if (IsSignedKind(field.kind) && (ch == '-' || ch == '+'))
         return Op(EditOp::REPLACE, 0, 1, wxString(ch));
-    const long p = std::clamp(field.caret, 0L, field.last);
+    if (field.numberFromRight && field.text != nullptr && ch >= '0' && ch <= '9' &&
+        TakesDigitFromRight(field.kind, field.mask, p))
+        return ShiftIn(field, ch, p);
     if (IsSlot(field.mask, p))
         return Op(EditOp::REPLACE, p, p + 1, wxString(ch));
+    if (field.skipLiterals)
+    {
+        const long slot = NextSlot(field.mask, p, field.last);
+        return slot < 0 ? Refuse(MaskRefusal::PAST_END, ch, p)
+                        : Op(EditOp::REPLACE, slot, slot + 1, wxString(ch));
+    }
     // On a literal the character only moves the caret past it; at the end it stays.
-    return MoveTo(std::min(p + 1, field.last));
+    if (p >= field.last)
+        return Refuse(MaskRefusal::PAST_END, ch, p, MoveTo(p));
+    return MoveTo(p + 1);
 }
 
 namespace
@@ -235,6 +273,11 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
     SimulateEdit(field.kind, field.mask, EditForCut(field, text, from, to), after, caret);
     caret = from;
     const long length = static_cast<long>(after.length());
+    KeyEdit refusal;
+    const auto refuse = [&refusal](MaskRefusal why, wxUniChar ch, long at) {
+        if (refusal.refusal == MaskRefusal::NONE)
+            refusal = Refuse(why, ch, at);
+    };
     for (const wxUniChar ch : pasted)
     {
         // The literal at the caret steps over itself, so that text carrying the
@@ -246,8 +289,14 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
             continue;
         }
         const bool placeholder = ch == MASK_PLACEHOLDER;
-        if (!placeholder && (IsControlChar(ch) || !IsStorableChar(ch) || !AcceptsChar(field.kind, ch)))
+        // A control character (the line end of a copied line) is left out without a word.
+        if (!placeholder && IsControlChar(ch))
             continue;
+        if (!placeholder && (!IsStorableChar(ch) || !AcceptsChar(field.kind, ch)))
+        {
+            refuse(MaskRefusal::NOT_OF_KIND, ch, caret);
+            continue;
+        }
         if (!placeholder && IsSignedKind(field.kind) && (ch == '-' || ch == '+'))
         {
             // As typed: the sign goes to position 0 and the caret to 1.
@@ -258,11 +307,15 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
         }
         const long slot = NextSlot(field.mask, caret, length);
         if (slot < 0)
+        {
+            refuse(MaskRefusal::PAST_END, ch, caret);
             break;
+        }
         after[slot] = ch;
         caret = slot + 1;
     }
-    return ReplaceDifference(text, after, caret);
+    const KeyEdit edit = ReplaceDifference(text, after, caret);
+    return Refuse(refusal.refusal, refusal.refused, refusal.refusedAt, edit);
 }
 
 wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text)
@@ -318,11 +371,11 @@ KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
                          static_cast<long>(before.length()), field.processTab};
     wxString fixed = before;
     long fixedCaret = static_cast<long>(head);
-    SimulateEdit(field.kind, field.mask,
-                 EditForPaste(was, before, static_cast<long>(head), static_cast<long>(removedEnd),
-                              after.Mid(head, inserted)),
-                 fixed, fixedCaret);
-    return ReplaceDifference(after, fixed, fixedCaret);
+    const KeyEdit pasted = EditForPaste(was, before, static_cast<long>(head),
+                                        static_cast<long>(removedEnd), after.Mid(head, inserted));
+    SimulateEdit(field.kind, field.mask, pasted, fixed, fixedCaret);
+    return Refuse(pasted.refusal, pasted.refused, pasted.refusedAt,
+                  ReplaceDifference(after, fixed, fixedCaret));
 }
 
 bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers)
@@ -376,7 +429,8 @@ KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, 
     const wxUniChar ch = TypedChar(keyCode, unicodeKey);
     if (ch == WXK_NONE || IsControlChar(ch))
         return KeyEdit();
-    return AcceptsChar(field.kind, ch) ? EditForInsert(field, ch) : KeyEdit();
+    return AcceptsChar(field.kind, ch) ? EditForInsert(field, ch)
+                                       : Refuse(MaskRefusal::NOT_OF_KIND, ch, p);
 }
 
 namespace
@@ -411,6 +465,8 @@ void SimulateEdit(int kind, const wxString& mask, const KeyEdit& edit,
         case EditOp::COPY:
         case EditOp::CUT:   // these need the clipboard: see EditForCut and EditForPaste
         case EditOp::PASTE:
+        case EditOp::UNDO:  // these need the field's history: see EditHistory
+        case EditOp::REDO:
             break;
         case EditOp::REPLACE:
             text.replace(from, to - from, edit.text);

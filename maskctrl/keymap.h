@@ -20,7 +20,17 @@ enum class EditOp
     SELECT_ALL,    // Ctrl+A
     COPY,          // Ctrl+C: the selection as shown goes to the clipboard
     CUT,           // Ctrl+X: copy, then EditForCut of the selection
-    PASTE          // Ctrl+V: EditForPaste of the clipboard's text
+    PASTE,         // Ctrl+V: EditForPaste of the clipboard's text
+    UNDO,          ///< Ctrl+Z: the field's history steps back (when the field keeps one)
+    REDO           ///< Ctrl+Y, Ctrl+Shift+Z: the history steps forward again
+};
+
+/// Why a typed or pasted character was left out of a field.
+enum class MaskRefusal
+{
+    NONE,        ///< nothing was refused
+    NOT_OF_KIND, ///< the field's kind does not take the character
+    PAST_END     ///< no slot is left for it at or after the caret
 };
 
 enum class CaretMove
@@ -38,6 +48,11 @@ struct KeyEdit
     wxString text;
     CaretMove caretMove = CaretMove::NONE;
     long caret = 0;
+    /// The first character the edit leaves out, where it would have gone and
+    /// why; refusal is NONE when the edit takes every character it was given.
+    MaskRefusal refusal = MaskRefusal::NONE;
+    wxUniChar refused = 0;  ///< the character refused
+    long refusedAt = -1;    ///< the caret position it was typed or pasted at
 };
 
 // The field as a key finds it. The text itself is not needed: the mask, the
@@ -49,6 +64,14 @@ struct FieldState
     long caret;
     long last;          // the text's length, the last caret position
     bool processTab;    // created with wxTE_PROCESS_TAB: Tab edits instead of moving the focus
+    /// A character typed on a literal goes into the next slot instead of only passing the literal.
+    bool skipLiterals = false;
+    /// The right-aligned kinds take typed digits into the whole-number part from
+    /// the right, as a till does: each digit shifts the ones before it to the left.
+    bool numberFromRight = false;
+    /// The text itself, which only entry from the right reads; without it the
+    /// digits are typed as usual.
+    const wxString* text = nullptr;
 };
 
 // The key map of a character event: keyCode is the event's key code,

@@ -22,10 +22,16 @@ class MaskTextCtrl::OwnChange
 public:
     enum Announce { IF_CHANGED, ALWAYS, NEVER };
 
-    explicit OwnChange(MaskTextCtrl* field, Announce announce = IF_CHANGED) : m_field(field)
+    // An embedder's change lays in a new value: the history starts again from it.
+    explicit OwnChange(MaskTextCtrl* field, Announce announce = IF_CHANGED, bool embedder = false)
+        : m_field(field)
     {
         if (m_field->m_ownChanges++ == 0)
+        {
             m_field->m_announce = announce;
+            m_field->m_embedderChange = embedder;
+            m_field->m_caretBefore = m_field->GetInsertionPoint();
+        }
         else if (announce == ALWAYS && m_field->m_announce == IF_CHANGED)
             m_field->m_announce = ALWAYS;
     }
@@ -36,7 +42,8 @@ public:
             return;
         ++m_field->m_edits;
         const wxString text = m_field->GetValue();
-        const bool changed = text != m_field->m_shown;
+        const wxString before = m_field->m_shown;
+        const bool changed = text != before;
         m_field->m_shown = text;
         const int announce = m_field->m_announce;
         if (announce == ALWAYS || (announce == IF_CHANGED && changed))
@@ -45,6 +52,7 @@ public:
             m_field->SendTextUpdatedEvent();
             m_field->m_announcing = false;
         }
+        m_field->ChangeEnded(before, announce == NEVER && m_field->m_embedderChange);
     }
 
     OwnChange(const OwnChange&) = delete;
@@ -102,6 +110,7 @@ MaskTextCtrl::MaskTextCtrl(wxWindow* parent, wxWindowID id, const wxString& valu
     Connect(wxEVT_TEXT_PASTE, wxClipboardTextEventHandler(MaskTextCtrl::OnClipboardEvent));
     Connect(wxEVT_CONTEXT_MENU, wxContextMenuEventHandler(MaskTextCtrl::OnContextMenu));
     Connect(wxID_CUT, wxID_DELETE, wxEVT_MENU, wxCommandEventHandler(MaskTextCtrl::OnMenuCommand));
+    Connect(wxID_UNDO, wxID_REDO, wxEVT_MENU, wxCommandEventHandler(MaskTextCtrl::OnMenuCommand));
     Connect(wxEVT_MIDDLE_DOWN, wxMouseEventHandler(MaskTextCtrl::OnMiddleDown));
     Connect(wxEVT_LEFT_DOWN, wxMouseEventHandler(MaskTextCtrl::OnLeftDown));
 }
@@ -119,6 +128,7 @@ void MaskTextCtrl::SetMask(int kind, const wxString& mask)
     // a native limit would only stop the keypad and the input method.
     SetMaxLength(0);
     m_advanceOnEnter = true;
+    m_history.Clear(); // steps of another mask would not keep this one's shape
     InvalidateBestSize();
 }
 
@@ -129,7 +139,7 @@ void MaskTextCtrl::SetAdvanceOnEnter(bool advance)
 
 void MaskTextCtrl::SetRawValue(const wxString& value)
 {
-    OwnChange change(this, OwnChange::ALWAYS);
+    OwnChange change(this, OwnChange::ALWAYS, true);
     const Rendering rendering = RenderValue(m_kind, m_mask, value);
     m_value = rendering.value;
     ShowDisplay(rendering.display);
@@ -169,7 +179,7 @@ wxString MaskTextCtrl::GetBlankedText()
 
 void MaskTextCtrl::ClearValue()
 {
-    OwnChange change(this);
+    OwnChange change(this, OwnChange::IF_CHANGED, true);
     Clear();
     SetRawValue(GetRawValue());
 }
@@ -182,7 +192,11 @@ void MaskTextCtrl::InsertChar(wxUniChar ch)
 void MaskTextCtrl::OnChar(wxKeyEvent& event)
 {
     RestoreKeptCaret();
-    const KeyEdit edit = EditForChar(State(), event.GetKeyCode(), event.GetUnicodeKey(),
+    FieldState state = State();
+    const wxString text = m_numberFromRight ? GetValue() : wxString();
+    if (m_numberFromRight)
+        state.text = &text; // entry from the right reads the number
+    const KeyEdit edit = EditForChar(state, event.GetKeyCode(), event.GetUnicodeKey(),
                                      event.GetModifiers());
     if (edit.op == EditOp::PASS_ON)
         event.Skip();
@@ -244,6 +258,7 @@ void MaskTextCtrl::OnContextMenu(wxContextMenuEvent& event)
         return;
     }
     wxMenu menu;
+    AppendUndoItems(menu);
     menu.Append(wxID_CUT);
     menu.Append(wxID_COPY);
     menu.Append(wxID_PASTE);
@@ -266,6 +281,8 @@ void MaskTextCtrl::OnMenuCommand(wxCommandEvent& event)
         case wxID_PASTE: ApplyEdit(ClipboardEdit(EditOp::PASTE)); break;
         case wxID_DELETE: DeleteSelection(); break;
         case wxID_SELECTALL: ApplyEdit(ClipboardEdit(EditOp::SELECT_ALL)); break;
+        case wxID_UNDO: ApplyEdit(ClipboardEdit(EditOp::UNDO)); break;
+        case wxID_REDO: ApplyEdit(ClipboardEdit(EditOp::REDO)); break;
         default: event.Skip(); break;
     }
 }
@@ -305,12 +322,15 @@ void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
 FieldState MaskTextCtrl::State() const
 {
     return FieldState{m_kind, m_mask, GetInsertionPoint(), GetLastPosition(),
-                      HasFlag(wxTE_PROCESS_TAB)};
+                      HasFlag(wxTE_PROCESS_TAB), m_skipLiterals, m_numberFromRight};
 }
 
 void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
 {
     OwnChange change(this);
+    if (edit.refusal != MaskRefusal::NONE && m_refusal.refusal == MaskRefusal::NONE)
+        m_refusal = edit; // told when the change is over
+
     switch (edit.op)
     {
         case EditOp::NONE:
@@ -327,6 +347,12 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
             break;
         case EditOp::PASTE:
             PasteText(ClipboardText(false));
+            break;
+        case EditOp::UNDO:
+            Undo();
+            break;
+        case EditOp::REDO:
+            Redo();
             break;
         case EditOp::REPLACE:
             Replace(edit.from, edit.to, edit.text);
@@ -422,7 +448,7 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
         wxTextCtrl::DoSetValue(value, flags);
         return;
     }
-    OwnChange change(this, (flags & SetValue_SendEvent) != 0 ? OwnChange::ALWAYS : OwnChange::NEVER);
+    OwnChange change(this, (flags & SetValue_SendEvent) != 0 ? OwnChange::ALWAYS : OwnChange::NEVER, true);
     wxTextCtrl::DoSetValue(m_mask.empty() ? value : PasteIntoMask(m_kind, m_mask, value), flags);
 }
 
@@ -436,6 +462,15 @@ wxSize MaskTextCtrl::DoGetBestSize() const
         best.x = std::max(best.x, GetSizeFromTextSize(textWidth).x);
     }
     return best;
+}
+
+// An undo or a redo shows a text the field showed before: it is no new step.
+void MaskTextCtrl::ReplayStep(const wxString& text, long caret)
+{
+    OwnChange change(this);
+    m_replaying = true;
+    ShowDisplay(text);
+    SetInsertionPoint(caret);
 }
 
 void MaskTextCtrl::OnCtrlReturn(wxCommandEvent&)

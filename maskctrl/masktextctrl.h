@@ -3,11 +3,13 @@
 
 #include <wx/textctrl.h>
 
+#include "maskctrl/edithistory.h"
+#include "maskctrl/keymap.h"
 #include "maskctrl/maskctrldef.h"
+#include "maskctrl/maskevent.h"
 #include "maskctrl/maskkind.h"
 
-struct KeyEdit;
-struct FieldState;
+class WXDLLIMPEXP_FWD_CORE wxMenu;
 
 // A single-line text field held to a mask: "#" is an editable slot, shown as
 // "_" while empty; "." is the decimal point; every other character is a literal
@@ -86,6 +88,52 @@ public:
     const wxString& GetMask() const { return m_mask; }
     bool GetAdvanceOnEnter() const { return m_advanceOnEnter; }
 
+    /// Whether every slot is filled; a decimal field, holding a number, always
+    /// is, and so is a field without a mask.
+    bool IsComplete() const;
+    /// Whether no slot is filled (without a mask: whether the text is empty).
+    /// In a masked field this replaces wxTextEntry's test for an empty text,
+    /// which a field showing its bare mask never passes.
+    bool IsEmpty() const;
+    /// The position of the first empty slot, or wxNOT_FOUND when there is none.
+    long GetFirstEmptySlot() const;
+
+    /// Whether a refused character also sounds the bell (wxBell); off by default.
+    void SetBellOnError(bool bell) { m_bellOnError = bell; }
+    /// Whether a refused character sounds the bell.
+    bool GetBellOnError() const { return m_bellOnError; }
+
+    /// Turns the field's undo history on or off (off by default, and then
+    /// Ctrl+Z and Ctrl+Y type nothing). While on, every edit is one step, undone
+    /// by Ctrl+Z or the context menu and redone by Ctrl+Y or Ctrl+Shift+Z. The
+    /// embedder's SetValue, ChangeValue, SetRawValue, ClearValue and SetMask start
+    /// a new history, as a new value does in the toolkit's other entries.
+    void SetUndoEnabled(bool enable);
+    /// Whether the field keeps an undo history.
+    bool IsUndoEnabled() const { return m_undoEnabled; }
+    /// Whether there is an edit to undo.
+    bool CanUndo() const override;
+    /// Whether there is an undone edit to redo.
+    bool CanRedo() const override;
+    /// Gives back the text and caret from before the last edit.
+    void Undo() override;
+    /// Makes the edit undone last again.
+    void Redo() override;
+
+    /// Off by default: a character typed on a literal only moves the caret past
+    /// it. On: it goes into the next slot after the caret, as if the literal had been typed.
+    void SetSkipLiterals(bool skip) { m_skipLiterals = skip; }
+    /// Whether a character typed on a literal goes into the next slot.
+    bool GetSkipLiterals() const { return m_skipLiterals; }
+
+    /// Off by default. On, in the right-aligned kinds a digit typed into the
+    /// whole-number part goes in just left of the decimal point (in the integer
+    /// kinds at the last slot) and shifts the digits before it left, as a till
+    /// takes them: «1234» typed into «_____0.00€» gives «__1234.00€».
+    void SetNumberEntryFromRight(bool fromRight) { m_numberFromRight = fromRight; }
+    /// Whether digits go into the whole-number part from the right.
+    bool GetNumberEntryFromRight() const { return m_numberFromRight; }
+
 protected:
     // A text change that the control did not make itself is put back into the
     // mask here, before any handler sees its wxEVT_TEXT.
@@ -100,6 +148,12 @@ private:
     class OwnChange;
 
     FieldState State() const;
+    void ChangeEnded(const wxString& before, bool silent);
+    void RecordStep(const wxString& before);
+    void SendRefusal(const KeyEdit& refusal);
+    void SendComplete();
+    void ReplayStep(const wxString& text, long caret);
+    void AppendUndoItems(wxMenu& menu) const;
     void Reconcile();
     void KeepCaretAfterForeignChange();
     void RestoreKeptCaret();
@@ -129,6 +183,16 @@ private:
     unsigned long m_edits = 0;  // counts every edit, so a late caret fix knows it is still due
     long m_caretToKeep = -1;    // where a foreign change's caret belongs, until restored
     unsigned long m_caretEdits = 0;
+
+    bool m_bellOnError = false;
+    bool m_skipLiterals = false;
+    bool m_numberFromRight = false;
+    bool m_undoEnabled = false;
+    EditHistory m_history;
+    long m_caretBefore = 0;       // the caret when the outermost change began
+    bool m_embedderChange = false;  // that change is a new value from the embedder
+    bool m_replaying = false;     // that change is an undo or a redo
+    KeyEdit m_refusal;            // the first character the change refused, told when it ends
 };
 
 #endif

@@ -1,0 +1,122 @@
+// What a masked field offers its embedder beyond its mask: validity, its own
+// events, the undo history and the typing modes' settings.
+#include "maskctrl/masktextctrl.h"
+
+#include "maskctrl/maskvalidity.h"
+
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+bool MaskTextCtrl::IsComplete() const
+{
+    return IsMaskComplete(m_kind, m_mask, GetValue());
+}
+
+bool MaskTextCtrl::IsEmpty() const
+{
+    return IsMaskEmpty(m_kind, m_mask, GetValue());
+}
+
+long MaskTextCtrl::GetFirstEmptySlot() const
+{
+    return FirstEmptySlot(m_kind, m_mask, GetValue());
+}
+
+void MaskTextCtrl::SetUndoEnabled(bool enable)
+{
+    m_undoEnabled = enable;
+    m_history.Clear();
+}
+
+bool MaskTextCtrl::CanUndo() const
+{
+    return m_undoEnabled ? m_history.CanUndo() : wxTextCtrl::CanUndo();
+}
+
+bool MaskTextCtrl::CanRedo() const
+{
+    return m_undoEnabled ? m_history.CanRedo() : wxTextCtrl::CanRedo();
+}
+
+void MaskTextCtrl::Undo()
+{
+    if (!m_undoEnabled)
+    {
+        wxTextCtrl::Undo();
+        return;
+    }
+    wxString text;
+    long caret = 0;
+    if (m_history.Undo(text, caret))
+        ReplayStep(text, caret);
+}
+
+void MaskTextCtrl::Redo()
+{
+    if (!m_undoEnabled)
+    {
+        wxTextCtrl::Redo();
+        return;
+    }
+    wxString text;
+    long caret = 0;
+    if (m_history.Redo(text, caret))
+        ReplayStep(text, caret);
+}
+
+void MaskTextCtrl::AppendUndoItems(wxMenu& menu) const
+{
+    if (!m_undoEnabled)
+        return;
+    menu.Append(wxID_UNDO);
+    menu.Append(wxID_REDO);
+    menu.AppendSeparator();
+    menu.Enable(wxID_UNDO, CanUndo());
+    menu.Enable(wxID_REDO, CanRedo());
+}
+
+// The end of every change the field makes or reconciles, once its wxEVT_TEXT
+// is out: the history takes the step, then the listeners hear what was refused
+// and whether the field has just become complete. ChangeValue stays silent.
+void MaskTextCtrl::ChangeEnded(const wxString& before, bool silent)
+{
+    RecordStep(before);
+    const KeyEdit refusal = m_refusal;
+    m_refusal = KeyEdit();
+    if (refusal.refusal != MaskRefusal::NONE && !silent)
+        SendRefusal(refusal);
+    if (!silent && before != m_shown && !IsMaskComplete(m_kind, m_mask, before) &&
+        IsMaskComplete(m_kind, m_mask, m_shown))
+        SendComplete();
+}
+
+void MaskTextCtrl::RecordStep(const wxString& before)
+{
+    const bool replaying = m_replaying;
+    m_replaying = false;
+    if (!m_undoEnabled || replaying)
+        return;
+    if (m_embedderChange)
+        m_history.Clear();
+    else
+        m_history.Record(EditStep{before, m_caretBefore, m_shown, GetInsertionPoint()});
+}
+
+void MaskTextCtrl::SendRefusal(const KeyEdit& refusal)
+{
+    if (m_bellOnError)
+        wxBell();
+    MaskTextEvent event(wxEVT_MASK_REFUSED, GetId());
+    event.SetEventObject(this);
+    event.SetString(m_shown);
+    event.SetRefusal(refusal.refused, refusal.refusedAt, refusal.refusal);
+    HandleWindowEvent(event);
+}
+
+void MaskTextCtrl::SendComplete()
+{
+    MaskTextEvent event(wxEVT_MASK_COMPLETE, GetId());
+    event.SetEventObject(this);
+    event.SetString(m_shown);
+    HandleWindowEvent(event);
+}
