@@ -1,0 +1,45 @@
+#ifndef MASKCTRL_MASKXRC_H
+#define MASKCTRL_MASKXRC_H
+
+#include <wx/xrc/xmlres.h>
+
+#include "maskctrl/maskctrldef.h"
+
+#if wxUSE_XRC
+
+/// Places masked fields from XRC files:
+///
+///     <object class="MaskTextCtrl" name="amount">
+///         <kind>MASK_DECIMAL</kind>        <!-- a MaskKind name or its number -->
+///         <mask>######.##</mask>
+///         <value>12.5</value>              <!-- the raw value -->
+///         <advance>0</advance>             <!-- SetAdvanceOnEnter; on by default -->
+///         <style>wxTE_PROCESS_TAB</style>
+///     </object>
+///
+/// with the usual window properties (size, pos, tooltip, enabled, font, ...)
+/// and the text-control styles. The mask and the value are taken as they
+/// stand: their "_" is no mnemonic, and nothing in them is translated.
+/// XRC's "subclass" attribute is not supported.
+class MASKCTRL_API MaskTextCtrlXmlHandler : public wxXmlResourceHandler
+{
+public:
+    /// A handler that knows the window and text-control styles.
+    MaskTextCtrlXmlHandler();
+    /// Creates the MaskTextCtrl the current node describes.
+    wxObject* DoCreateResource() override;
+    /// Whether the node is an object of class MaskTextCtrl.
+    bool CanHandle(wxXmlNode* node) override;
+
+private:
+    int GetKind();
+    wxDECLARE_DYNAMIC_CLASS(MaskTextCtrlXmlHandler);
+};
+
+/// Adds the MaskTextCtrl handler to the toolkit's XRC resources
+/// (wxXmlResource::Get()); call it once, before loading.
+MASKCTRL_API void RegisterMaskXrcHandler();
+
+#endif // wxUSE_XRC
+
+#endif
