@@ -1,7 +1,9 @@
-// A frame with two masked fields, a date and an amount, and a line that shows
-// their raw values whenever Return is pressed in one of them.
+// A frame with two masked fields, a date and an amount, bound to variables by
+// validators, and a line that shows the variables whenever Return is pressed in
+// one of the fields, or tells of a key the date field refused.
 #include <wx/wx.h>
 
+#include "maskctrl/maskvalidator.h"
 #include "maskctrl/masktextctrl.h"
 
 class DateAndAmountFrame : public wxFrame
@@ -13,13 +15,14 @@ public:
         m_date = new MaskTextCtrl(panel, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                   wxDefaultSize, wxTE_PROCESS_ENTER);
         m_date->SetMask(MASK_DIGIT_TEXT, "####-##-##");
-        m_date->SetRawValue("20091224");
+        m_date->SetValidator(MaskValidator(&m_dateValue));
+        m_date->Bind(wxEVT_MASK_REFUSED, &DateAndAmountFrame::OnRefused, this);
 
         m_amount = new MaskTextCtrl(panel, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                     wxDefaultSize, wxTE_PROCESS_ENTER);
         m_amount->SetMask(MASK_DECIMAL, "#######.##");
-        m_amount->SetRawValue("1234.5");
         m_amount->SetAdvanceOnEnter(false);
+        m_amount->SetValidator(MaskValidator(&m_amountValue));
 
         m_summary = new wxStaticText(panel, wxID_ANY, wxEmptyString);
         m_date->Bind(wxEVT_TEXT_ENTER, &DateAndAmountFrame::OnEnter, this);
@@ -35,20 +38,37 @@ public:
         column->Add(m_summary, 0, wxALL, 10);
         panel->SetSizer(column);
         column->SetSizeHints(this);
+        panel->TransferDataToWindow();
         ShowSummary();
+        m_panel = panel;
     }
 
 private:
     void OnEnter(wxCommandEvent& event)
     {
+        // An incomplete date is refused with a message box, and the variables keep their values.
+        if (m_panel->Validate())
+            m_panel->TransferDataFromWindow();
         ShowSummary();
         event.Skip();
     }
 
+    void OnRefused(MaskTextEvent& event)
+    {
+        const bool pastEnd = event.GetReason() == MaskRefusal::PAST_END;
+        m_summary->SetLabel(wxString::Format("«%s» at %ld: %s", wxString(event.GetRefusedChar()),
+                                             event.GetPosition() + 1,
+                                             pastEnd ? "the date is full" : "a date takes digits"));
+    }
+
     void ShowSummary()
     {
-        m_summary->SetLabel("date " + m_date->GetRawValue() + ", amount " + m_amount->GetRawValue());
+        m_summary->SetLabel(wxString::Format("date %s, amount %.2f", m_dateValue, m_amountValue));
     }
+
+    wxString m_dateValue = "20091224";
+    double m_amountValue = 1234.5;
+    wxWindow* m_panel = nullptr;
 
     MaskTextCtrl* m_date;
     MaskTextCtrl* m_amount;

@@ -94,7 +94,7 @@ public:
     /// Whether no slot is filled (without a mask: whether the text is empty).
     /// In a masked field this replaces wxTextEntry's test for an empty text,
     /// which a field showing its bare mask never passes.
-    bool IsEmpty() const;
+    bool IsEmpty() const override;
     /// The position of the first empty slot, or wxNOT_FOUND when there is none.
     long GetFirstEmptySlot() const;
 

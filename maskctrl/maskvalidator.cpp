@@ -51,6 +51,8 @@ MaskValidator::MaskValidator(double* value) : m_double(value)
 {
 }
 
+// The toolkit's event handlers cannot be copied: a validator copies its base with Copy().
+// NOLINTNEXTLINE(bugprone-copy-constructor-init)
 MaskValidator::MaskValidator(const MaskValidator& other)
     : wxValidator(), m_string(other.m_string), m_long(other.m_long), m_double(other.m_double),
       m_allowIncomplete(other.m_allowIncomplete), m_allowEmpty(other.m_allowEmpty),
