@@ -3,6 +3,7 @@
 #include "maskctrl/charclass.h"
 #include "maskctrl/keymap.h"
 #include "maskctrl/maskformat.h"
+#include "maskctrl/placeholder.h"
 
 #include <wx/accel.h>
 #include <wx/clipbrd.h>
@@ -113,6 +114,8 @@ MaskTextCtrl::MaskTextCtrl(wxWindow* parent, wxWindowID id, const wxString& valu
     Connect(wxID_UNDO, wxID_REDO, wxEVT_MENU, wxCommandEventHandler(MaskTextCtrl::OnMenuCommand));
     Connect(wxEVT_MIDDLE_DOWN, wxMouseEventHandler(MaskTextCtrl::OnMiddleDown));
     Connect(wxEVT_LEFT_DOWN, wxMouseEventHandler(MaskTextCtrl::OnLeftDown));
+    Connect(wxEVT_SET_FOCUS, wxFocusEventHandler(MaskTextCtrl::OnFocusChange));
+    Connect(wxEVT_KILL_FOCUS, wxFocusEventHandler(MaskTextCtrl::OnFocusChange));
 }
 
 MaskTextCtrl::~MaskTextCtrl()
@@ -445,11 +448,14 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
 {
     if (m_ownChanges > 0)
     {
-        wxTextCtrl::DoSetValue(value, flags);
+        wxTextCtrl::DoSetValue(ShowPlaceholders(m_mask, value, m_shownPlaceholder), flags);
         return;
     }
     OwnChange change(this, (flags & SetValue_SendEvent) != 0 ? OwnChange::ALWAYS : OwnChange::NEVER, true);
-    wxTextCtrl::DoSetValue(m_mask.empty() ? value : PasteIntoMask(m_kind, m_mask, value), flags);
+    // The text may show the field's placeholder, as GetValue's never does.
+    DoSetValue(m_mask.empty() ? value
+                              : PasteIntoMask(m_kind, m_mask, ReadPlaceholders(m_mask, value, m_shownPlaceholder)),
+               flags);
 }
 
 wxSize MaskTextCtrl::DoGetBestSize() const
@@ -465,12 +471,12 @@ wxSize MaskTextCtrl::DoGetBestSize() const
 }
 
 // An undo or a redo shows a text the field showed before: it is no new step.
-void MaskTextCtrl::ReplayStep(const wxString& text, long caret)
+void MaskTextCtrl::ReplayStep(const wxString& text, long from, long to)
 {
     OwnChange change(this);
     m_replaying = true;
     ShowDisplay(text);
-    SetInsertionPoint(caret);
+    SetSelection(from, to);
 }
 
 void MaskTextCtrl::OnCtrlReturn(wxCommandEvent&)

@@ -134,6 +134,25 @@ public:
     /// Whether digits go into the whole-number part from the right.
     bool GetNumberEntryFromRight() const { return m_numberFromRight; }
 
+    /// The character an empty slot shows, "_" by default. Only the native field
+    /// shows it: GetValue, wxEVT_TEXT, the raw value, the blanked text and every
+    /// rule still read and write "_" for an empty slot, and SetValue takes
+    /// either. Choose a character the field's kind does not take: one typed into
+    /// a slot would read as empty. A control character, or one no native field
+    /// can hold, is ignored.
+    void SetPlaceholder(wxUniChar placeholder);
+    /// The character an empty slot shows while placeholders are shown.
+    wxUniChar GetPlaceholder() const { return m_placeholder; }
+
+    /// Off by default. On, empty slots show blank (a no-break space) while the
+    /// field does not have the focus, and the placeholder while it has.
+    void SetPlaceholdersOnlyWhileFocused(bool onlyWhileFocused);
+    /// Whether empty slots show blank while the field does not have the focus.
+    bool GetPlaceholdersOnlyWhileFocused() const { return m_placeholdersWhileFocused; }
+
+    /// The toolkit's WriteText; the field's own edits show its placeholder.
+    void WriteText(const wxString& text) override;
+
 protected:
     // A text change that the control did not make itself is put back into the
     // mask here, before any handler sees its wxEVT_TEXT.
@@ -143,6 +162,8 @@ protected:
     void DoSetValue(const wxString& value, int flags) override;
     // At least as wide as the whole mask in the field's font.
     wxSize DoGetBestSize() const override;
+    // The text with "_" for every empty slot, whatever placeholder it shows.
+    wxString DoGetValue() const override;
 
 private:
     class OwnChange;
@@ -152,7 +173,9 @@ private:
     void RecordStep(const wxString& before);
     void SendRefusal(const KeyEdit& refusal);
     void SendComplete();
-    void ReplayStep(const wxString& text, long caret);
+    void ReplayStep(const wxString& text, long from, long to);
+    void ShowPlaceholderNow();
+    void OnFocusChange(wxFocusEvent& event);
     void AppendUndoItems(wxMenu& menu) const;
     void Reconcile();
     void KeepCaretAfterForeignChange();
@@ -193,6 +216,10 @@ private:
     bool m_embedderChange = false;  // that change is a new value from the embedder
     bool m_replaying = false;     // that change is an undo or a redo
     KeyEdit m_refusal;            // the first character the change refused, told when it ends
+    wxUniChar m_placeholder = MASK_PLACEHOLDER;
+    bool m_placeholdersWhileFocused = false;
+    wxUniChar m_shownPlaceholder = MASK_PLACEHOLDER; // what the native text shows for an empty slot
+    bool m_focused = false;
 };
 
 #endif

@@ -2,7 +2,9 @@
 // events, the undo history and the typing modes' settings.
 #include "maskctrl/masktextctrl.h"
 
+#include "maskctrl/charclass.h"
 #include "maskctrl/maskvalidity.h"
+#include "maskctrl/placeholder.h"
 
 #include <wx/menu.h>
 #include <wx/utils.h>
@@ -48,7 +50,7 @@ void MaskTextCtrl::Undo()
     wxString text;
     long caret = 0;
     if (m_history.Undo(text, caret))
-        ReplayStep(text, caret);
+        ReplayStep(text, caret, caret);
 }
 
 void MaskTextCtrl::Redo()
@@ -61,7 +63,7 @@ void MaskTextCtrl::Redo()
     wxString text;
     long caret = 0;
     if (m_history.Redo(text, caret))
-        ReplayStep(text, caret);
+        ReplayStep(text, caret, caret);
 }
 
 void MaskTextCtrl::AppendUndoItems(wxMenu& menu) const
@@ -119,4 +121,58 @@ void MaskTextCtrl::SendComplete()
     event.SetEventObject(this);
     event.SetString(m_shown);
     HandleWindowEvent(event);
+}
+
+void MaskTextCtrl::SetPlaceholder(wxUniChar placeholder)
+{
+    if (placeholder < 32 || placeholder == 127 || !IsStorableChar(placeholder))
+        return;
+    m_placeholder = placeholder;
+    ShowPlaceholderNow();
+}
+
+void MaskTextCtrl::SetPlaceholdersOnlyWhileFocused(bool onlyWhileFocused)
+{
+    m_placeholdersWhileFocused = onlyWhileFocused;
+    ShowPlaceholderNow();
+}
+
+void MaskTextCtrl::OnFocusChange(wxFocusEvent& event)
+{
+    m_focused = event.GetEventType() == wxEVT_SET_FOCUS;
+    ShowPlaceholderNow();
+    event.Skip();
+}
+
+// Shows the empty slots with the placeholder they now take; the text the rules
+// read stays the same, so this is no edit: no event, no step in the history.
+void MaskTextCtrl::ShowPlaceholderNow()
+{
+    const wxUniChar shown =
+        m_placeholdersWhileFocused && !m_focused ? wxUniChar(MASK_HIDDEN_PLACEHOLDER) : m_placeholder;
+    if (shown == m_shownPlaceholder)
+        return;
+    const wxString text = GetValue(); // read with the placeholder it showed so far
+    long from = 0, to = 0;
+    GetSelection(&from, &to);
+    m_shownPlaceholder = shown;
+    ReplayStep(text, from, to);
+}
+
+wxString MaskTextCtrl::DoGetValue() const
+{
+    const wxString shown = wxTextCtrl::DoGetValue();
+    return m_shownPlaceholder == MASK_PLACEHOLDER ? shown : ReadPlaceholders(m_mask, shown, m_shownPlaceholder);
+}
+
+void MaskTextCtrl::WriteText(const wxString& text)
+{
+    if (m_ownChanges == 0 || m_shownPlaceholder == MASK_PLACEHOLDER)
+    {
+        wxTextCtrl::WriteText(text);
+        return;
+    }
+    long from = 0, to = 0;
+    GetSelection(&from, &to);
+    wxTextCtrl::WriteText(ShowPlaceholders(m_mask, text, m_shownPlaceholder, from));
 }

@@ -9,6 +9,8 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <gtk/gtk.h>
+
 #include <vector>
 
 namespace
@@ -17,6 +19,12 @@ namespace
 wxString U8(const char* text)
 {
     return wxString::FromUTF8(text);
+}
+
+// What the native entry itself shows, which GetValue does not tell.
+wxString Shown(MaskTextCtrl* field)
+{
+    return wxString::FromUTF8(gtk_entry_get_text(GTK_ENTRY(field->GetHandle())));
 }
 
 struct Heard
@@ -224,6 +232,56 @@ TEST_F(FeaturesTest, NumberEntryFromTheRightTakesDigitsAsATill)
     EXPECT_EQ(amount->GetInsertionPoint(), 7); // where the undone «5» went in
     Type("56");
     EXPECT_EQ(amount->GetValue(), U8("__1234.56€")); // after the point digits are typed as usual
+}
+
+TEST_F(FeaturesTest, APlaceholderOfOnesChoiceReadsAsAnEmptySlot)
+{
+    MaskTextCtrl* code = m_dialog->m_code;
+    code->SetPlaceholder('*');
+    EXPECT_EQ(Shown(code), "****-******");
+    EXPECT_EQ(code->GetValue(), "____-______"); // what the rules read
+    Type("AB");
+    Key(WXK_RIGHT);
+    Type("D");
+    EXPECT_EQ(Shown(code), "AB*D-******");
+    EXPECT_EQ(code->GetValue(), "AB_D-______");
+    EXPECT_EQ(code->GetRawValue(), "ABD");
+    EXPECT_EQ(code->GetBlankedText(), "AB D-      ");
+    EXPECT_EQ(code->GetFirstEmptySlot(), 2);
+    EXPECT_EQ(m_texts.back(), "AB_D-______");
+    Key(WXK_BACK);
+    EXPECT_EQ(Shown(code), "AB**-******");
+    Key('Z', wxMOD_CONTROL);
+    EXPECT_EQ(Shown(code), "AB*D-******");
+    code->SetValue("A*C*-E");   // what the field shows goes back in as it stands
+    EXPECT_EQ(code->GetValue(), "A_C_-E_____");
+    EXPECT_EQ(Shown(code), "A*C*-E*****");
+    code->SetPlaceholder('\n'); // no placeholder
+    code->SetPlaceholder('_');
+    EXPECT_EQ(Shown(code), "A_C_-E_____");
+}
+
+TEST_F(FeaturesTest, PlaceholdersShowOnlyWhileTheFieldHasTheFocus)
+{
+    MaskTextCtrl* phone = m_dialog->m_phone;
+    phone->SetPlaceholdersOnlyWhileFocused(true);
+    phone->SetPlaceholder('#');
+    const wxString nbsp(wxUniChar(0xA0), 1);
+    EXPECT_EQ(phone->GetValue(), "(___) ___");
+    ASSERT_TRUE(TabTo(phone));
+    Type("12");
+    EXPECT_EQ(phone->GetValue(), "(12_) ___");
+    EXPECT_EQ(Shown(phone), "(12#) ###");
+    m_texts.clear();
+    ASSERT_TRUE(TabTo(m_dialog->m_amount));
+    EXPECT_EQ(Shown(phone), "(12" + nbsp + ") " + nbsp + nbsp + nbsp);
+    EXPECT_EQ(phone->GetValue(), "(12_) ___"); // the rules read the same text
+    EXPECT_EQ(phone->GetRawValue(), "12");
+    Key(WXK_TAB, wxMOD_SHIFT);
+    ASSERT_TRUE(WaitUntil([&] { return HasFocus(phone); }, 2000));
+    Settle();
+    EXPECT_EQ(Shown(phone), "(12#) ###");
+    EXPECT_TRUE(m_texts.empty()); // showing or hiding the placeholders is no edit
 }
 
 } // namespace
