@@ -22,6 +22,8 @@ class MASKCTRL_API MaskTextEvent : public wxCommandEvent
 public:
     /// An event of the given type for the window with the given id.
     explicit MaskTextEvent(wxEventType type = wxEVT_NULL, int id = 0);
+    /// A copy of the event, what Clone makes.
+    MaskTextEvent(const MaskTextEvent& other) = default;
 
     /// The character the field refused.
     wxUniChar GetRefusedChar() const { return m_refused; }
