@@ -47,7 +47,8 @@ private:
 };
 
 /// A typed or pasted character was left out: it is not of the field's kind, or
-/// no slot is left for it. Sent after the edit's wxEVT_TEXT, if any.
+/// no slot is left for it. Sent after the edit's wxEVT_TEXT, if any; for a
+/// change the toolkit made itself (an input-method commit, a drop), just before it.
 wxDECLARE_EXPORTED_EVENT(MASKCTRL_API, wxEVT_MASK_REFUSED, MaskTextEvent);
 /// An edit filled the field's last empty slot (never for the decimal kinds,
 /// which are always complete, nor for ChangeValue, which sends no events).
