@@ -18,11 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const wxString mask = input.Text();
     wxString text = RenderValue(kind, mask, input.Text()).display;
     long caret = input.Bytes(2) % (text.length() + 1);
-    const bool processTab = input.Byte() & 1;
+    const uint8_t flags = input.Byte();
+    const bool processTab = flags & 1;
+    const bool skipLiterals = flags & 2;  // the typing modes ride on the same byte
+    const bool numberFromRight = flags & 4;
 
     for (int step = 0; step < 64 && !input.AtEnd(); ++step)
     {
-        const FieldState field{kind, mask, caret, static_cast<long>(text.length()), processTab};
+        FieldState field{kind, mask, caret, static_cast<long>(text.length()), processTab,
+                         skipLiterals, numberFromRight};
+        field.text = &text;
         KeyEdit edit;
         const uint8_t what = input.Byte();
         if (what >= 16 && what < 24) // a change the key map did not make, then its undoing
@@ -63,7 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (edit.op == EditOp::REPLACE)
                 FUZZ_CHECK(static_cast<long>(edit.text.length()) == edit.to - edit.from);
         }
+        const wxString before = text;
         SimulateEdit(kind, mask, edit, text, caret);
+        if (edit.refusal != MaskRefusal::NONE)
+        {
+            FUZZ_CHECK(edit.refusedAt >= 0 && edit.refusedAt <= static_cast<long>(before.length()));
+            // A refused key changes nothing; a paste may have taken other characters.
+            if (what >= 24)
+                FUZZ_CHECK(text == before);
+        }
 
         FUZZ_CHECK(caret >= 0 && caret <= static_cast<long>(text.length()));
         FUZZ_CHECK(KeepsMaskShape(kind, mask, text));
