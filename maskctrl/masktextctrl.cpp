@@ -90,8 +90,9 @@ static wxString ClipboardText(bool primary)
 MaskTextCtrl::MaskTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value,
                            const wxPoint& pos, const wxSize& size, long style,
                            const wxValidator& validator, const wxString& name)
-    : wxTextCtrl(parent, id, value, pos, size, style, validator, name), m_shown(GetValue())
+    : wxTextCtrl(parent, id, value, pos, size, style, validator, name)
 {
+    m_shown = GetValue(); // here, not in the initialiser list: GetValue reads members declared after it
     Connect(wxID_ANY, wxID_ANY, wxEVT_CHAR, wxKeyEventHandler(MaskTextCtrl::OnChar));
     Connect(wxID_ANY, wxID_ANY, wxEVT_KEY_DOWN, wxKeyEventHandler(MaskTextCtrl::OnKeyDown));
     // The keypad's Enter is Return, with Ctrl too.
