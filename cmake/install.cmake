@@ -1,17 +1,24 @@
-# Installing for embedders: the CMake package, the pkg-config file, and a
-# Debian package of the library and the demo.
+# Installing for embedders: the CMake package and the pkg-config file, in the
+# components that the Debian packages split (runtime, dev, demo).
 include(CMakePackageConfigHelpers)
 
-install(EXPORT MaskCtrlTargets NAMESPACE MaskCtrl:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/MaskCtrl)
+# One export file per kind, so that a static and a shared build may install
+# into one prefix side by side (as Debian's -dev package ships both).
+set(cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/MaskCtrl)
+install(EXPORT MaskCtrlTargets NAMESPACE MaskCtrl:: DESTINATION ${cmake_dir}
+    FILE MaskCtrlTargets-${MASKCTRL_LINKAGE}.cmake COMPONENT dev)
 configure_package_config_file(cmake/MaskCtrlConfig.cmake.in
     ${PROJECT_BINARY_DIR}/MaskCtrlConfig.cmake
-    INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/MaskCtrl)
+    INSTALL_DESTINATION ${cmake_dir})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/MaskCtrlConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/MaskCtrlConfig.cmake ${PROJECT_BINARY_DIR}/MaskCtrlConfigVersion.cmake
-    DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/MaskCtrl)
+    DESTINATION ${cmake_dir} COMPONENT dev)
 
 # pkg-config for makefile users: the toolkit's flags as this build found them.
+# One file serves both kinds: on ELF the headers need no definition to tell them
+# apart, and the toolkit's libraries, which the headers' users need anyway, are
+# in Libs, so that --static adds nothing.
 list(TRANSFORM wxWidgets_DEFINITIONS PREPEND "-D" OUTPUT_VARIABLE pc_definitions)
 list(TRANSFORM wxWidgets_INCLUDE_DIRS PREPEND "-I" OUTPUT_VARIABLE pc_includes)
 list(JOIN pc_definitions " " pc_definitions)
@@ -21,16 +28,4 @@ list(JOIN wxWidgets_LIBRARIES " " MASKCTRL_PC_LIBS)
 set(MASKCTRL_PC_CFLAGS "${pc_options} ${pc_definitions} ${pc_includes}")
 file(RELATIVE_PATH MASKCTRL_PC_TO_PREFIX "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
 configure_file(cmake/maskctrl.pc.in ${PROJECT_BINARY_DIR}/maskctrl.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/maskctrl.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-
-set(CPACK_PACKAGE_NAME maskctrl)
-set(CPACK_PACKAGE_VENDOR "MaskCtrl developers")
-set(CPACK_PACKAGE_CONTACT "MaskCtrl developers <maskctrl@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Masked text-entry control for wxWidgets, with a demo")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION devel)
-# The run-time libraries come from dpkg-shlibdeps; the fonts the demo asks for by name do not.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libwxgtk3.2-dev")
-include(CPack)
+install(FILES ${PROJECT_BINARY_DIR}/maskctrl.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)

@@ -1,19 +1,25 @@
 #ifndef MASKCTRL_MASKCTRLDEF_H
 #define MASKCTRL_MASKCTRLDEF_H
 
-// MASKCTRL_API marks what the library exports. A shared build defines
-// MASKCTRL_SHARED for itself and for its users, and MASKCTRL_BUILDING while
-// the library itself is compiled; a static build defines neither.
-#if defined(MASKCTRL_SHARED)
+/// @file
+/// The export macro of the library's public classes and functions.
+
+/// @def MASKCTRL_API
+/// Marks what the library exports. With GCC and clang outside Windows it is
+/// default visibility whether the library is shared or static (harmless in a
+/// static one, so one set of headers and one pkg-config file serve an install
+/// holding both kinds). On Windows a DLL's users define MASKCTRL_SHARED (the
+/// CMake target does), and the DLL itself also MASKCTRL_BUILDING.
 #if defined(_WIN32)
-#if defined(MASKCTRL_BUILDING)
+#if !defined(MASKCTRL_SHARED)
+#define MASKCTRL_API
+#elif defined(MASKCTRL_BUILDING)
 #define MASKCTRL_API __declspec(dllexport)
 #else
 #define MASKCTRL_API __declspec(dllimport)
 #endif
-#else
+#elif defined(__GNUC__)
 #define MASKCTRL_API __attribute__((visibility("default")))
-#endif
 #else
 #define MASKCTRL_API
 #endif

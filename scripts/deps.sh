@@ -6,7 +6,7 @@ PACKAGES="
     cmake make g++ pkg-config
     libwxgtk3.2-dev
     libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev valgrind clang-tidy cppcheck dpkg-dev
+    clang libclang-rt-14-dev valgrind clang-tidy cppcheck dpkg-dev lintian doxygen
     libx11-dev locales
     xvfb xauth xdotool x11-utils imagemagick
     time

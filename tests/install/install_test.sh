@@ -1,21 +1,31 @@
 #!/bin/sh
 # Installs a build into a fresh prefix, builds the example against the install
 # (with find_package and with pkg-config, never the source tree), and starts
-# both the example and the installed demo on a virtual display.
+# both the example and the installed demo on a virtual display. A shared build's
+# programs must load the installed library, found through their run path.
 set -e
 build="$1"
 source="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+lib="$work/prefix/lib"
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 cmake -S "$source/examples" -B "$work/example" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 cmake --build "$work/example"
 
-export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
+export PKG_CONFIG_PATH="$lib/pkgconfig"
 # shellcheck disable=SC2046 # the flags are meant to split
 c++ -std=c++17 "$source/examples/dateandamount.cpp" -o "$work/dateandamount-pc" \
-    $(pkg-config --cflags --libs maskctrl)
+    $(pkg-config --cflags --libs maskctrl) -Wl,-rpath,"$lib"
+
+if [ -e "$lib/libmaskctrl.so.1" ]; then
+    for program in "$work/example/dateandamount" "$work/dateandamount-pc" "$work/prefix/bin/maskdemo"; do
+        loaded="$(ldd "$program" | awk '$1 == "libmaskctrl.so.1" { print $3 }')"
+        [ "$(realpath "$loaded")" = "$(realpath "$lib/libmaskctrl.so.1")" ] ||
+            { echo "$program does not load $lib/libmaskctrl.so.1"; ldd "$program"; exit 1; }
+    done
+fi
 
 # Each program must map its window within the time; then it is ended.
 shows() {
@@ -29,7 +39,8 @@ shows "$work/example/dateandamount" "Date and amount"
 shows "$work/dateandamount-pc" "Date and amount"
 shows "$work/prefix/bin/maskdemo" "wxWidgets Application Template"
 for file in share/applications/maskdemo.desktop share/icons/hicolor/16x16/apps/maskdemo.png \
-            share/icons/hicolor/32x32/apps/maskdemo.png include/maskctrl/masktextctrl.h; do
+            share/icons/hicolor/32x32/apps/maskdemo.png share/man/man1/maskdemo.1 \
+            include/maskctrl/masktextctrl.h; do
     [ -f "$work/prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 echo "installed, embedded with find_package and pkg-config, and started"
