@@ -1,30 +1,39 @@
 #ifndef MASKCTRL_CHARCLASS_H
 #define MASKCTRL_CHARCLASS_H
 
+/// @file
+/// The character classes of the masked kinds 0 to 6. Letters and digits are
+/// ASCII only, white space is POSIX "space" (space, tab, LF, VT, FF, CR), and no
+/// character above 127 belongs to any class.
+
 #include <wx/string.h>
 
 #include "maskctrl/maskctrldef.h"
 
-// The character classes of the masked kinds 0 to 6. Letters and digits are
-// ASCII only, white space is POSIX "space" (space, tab, LF, VT, FF, CR), and no
-// character above 127 belongs to any class.
-MASKCTRL_API bool IsAlphanumericChar(wxUniChar ch);  // MASK_ALPHANUMERIC: letters, digits, white space, "-", ".", "+"
-MASKCTRL_API bool IsAlphabeticChar(wxUniChar ch);    // MASK_ALPHABETIC: letters, white space, "-", ".", "+"
-MASKCTRL_API bool IsDigitChar(wxUniChar ch);         // MASK_INTEGER: digits
-MASKCTRL_API bool IsSignedIntegerChar(wxUniChar ch); // MASK_SIGNED_INTEGER: digits, "-", "+"
-MASKCTRL_API bool IsDecimalChar(wxUniChar ch);       // MASK_DECIMAL: digits, "."
-MASKCTRL_API bool IsSignedDecimalChar(wxUniChar ch); // MASK_SIGNED_DECIMAL: digits, "-", ".", "+"
-MASKCTRL_API bool IsDigitOrSpaceChar(wxUniChar ch);  // MASK_DIGIT_TEXT: digits, white space
+/// MASK_ALPHANUMERIC's class: letters, digits, white space, "-", ".", "+".
+MASKCTRL_API bool IsAlphanumericChar(wxUniChar ch);
+/// MASK_ALPHABETIC's class: letters, white space, "-", ".", "+".
+MASKCTRL_API bool IsAlphabeticChar(wxUniChar ch);
+/// MASK_INTEGER's class: digits.
+MASKCTRL_API bool IsDigitChar(wxUniChar ch);
+/// MASK_SIGNED_INTEGER's class: digits, "-", "+".
+MASKCTRL_API bool IsSignedIntegerChar(wxUniChar ch);
+/// MASK_DECIMAL's class: digits, ".".
+MASKCTRL_API bool IsDecimalChar(wxUniChar ch);
+/// MASK_SIGNED_DECIMAL's class: digits, "-", ".", "+".
+MASKCTRL_API bool IsSignedDecimalChar(wxUniChar ch);
+/// MASK_DIGIT_TEXT's class: digits, white space.
+MASKCTRL_API bool IsDigitOrSpaceChar(wxUniChar ch);
 
-// Whether a field of this kind lets the typed character in: kinds 0 to 6 ask
-// their class, MASK_NONE takes every character, any other kind none.
+/// Whether a field of this kind lets the typed character in: kinds 0 to 6 ask
+/// their class, MASK_NONE takes every character, any other kind none.
 MASKCTRL_API bool AcceptsChar(int kind, wxUniChar ch);
 
-// Whether a native text field can hold the character at all (NUL and lone
-// surrogates cannot be written as UTF-8 text).
+/// Whether a native text field can hold the character at all (NUL and lone
+/// surrogates cannot be written as UTF-8 text).
 MASKCTRL_API bool IsStorableChar(wxUniChar ch);
 
-// The text without the characters a native field cannot hold.
+/// The text without the characters a native field cannot hold.
 MASKCTRL_API wxString StorableText(const wxString& text);
 
 #endif

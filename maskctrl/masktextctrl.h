@@ -9,26 +9,32 @@
 #include "maskctrl/maskevent.h"
 #include "maskctrl/maskkind.h"
 
+/// @file
+/// MaskTextCtrl, the masked text-entry control.
+
 class WXDLLIMPEXP_FWD_CORE wxMenu;
 
-// A single-line text field held to a mask: "#" is an editable slot, shown as
-// "_" while empty; "." is the decimal point; every other character is a literal
-// that typing never changes. The field's kind (MaskKind) decides which typed
-// characters are let in and how a value is laid into the mask.
-//
-// Every change of a masked field's text, whatever makes it (keys, the
-// clipboard, the input method, drags, the toolkit's SetValue, ChangeValue,
-// WriteText, Replace, Remove), ends in the mask: the field never shows a text
-// out of its mask's shape, and each edit sends one wxEVT_TEXT with the final text.
-//
-//     auto* amount = new MaskTextCtrl(parent, wxID_ANY);
-//     amount->SetMask(MASK_DECIMAL, "######.##");
-//     amount->SetRawValue("12.5");           // shows «___12.50»
-//     wxString raw = amount->GetRawValue();  // «12.50»
+/// A single-line text field held to a mask: "#" is an editable slot, shown as
+/// "_" while empty; "." is the decimal point; every other character is a literal
+/// that typing never changes. The field's kind (MaskKind) decides which typed
+/// characters are let in and how a value is laid into the mask.
+///
+/// Every change of a masked field's text, whatever makes it (keys, the
+/// clipboard, the input method, drags, the toolkit's SetValue, ChangeValue,
+/// WriteText, Replace, Remove), ends in the mask: the field never shows a text
+/// out of its mask's shape, and each edit sends one wxEVT_TEXT with the final text.
+///
+/// @code
+/// auto* amount = new MaskTextCtrl(parent, wxID_ANY);
+/// amount->SetMask(MASK_DECIMAL, "######.##");
+/// amount->SetRawValue("12.5");           // shows «___12.50»
+/// wxString raw = amount->GetRawValue();  // «12.50»
+/// @endcode
 class MASKCTRL_API MaskTextCtrl : public wxTextCtrl
 {
 public:
-    // The toolkit text control's arguments; the field has no mask until SetMask.
+    /// Creates the field with the toolkit text control's arguments; it has no
+    /// mask (it takes every character) until SetMask.
     MaskTextCtrl(wxWindow* parent, wxWindowID id,
                  const wxString& value = wxEmptyString,
                  const wxPoint& pos = wxDefaultPosition,
@@ -36,56 +42,64 @@ public:
                  long style = 0,
                  const wxValidator& validator = wxDefaultValidator,
                  const wxString& name = wxTextCtrlNameStr);
+    /// Destroys the field (the toolkit's window is destroyed with it).
     ~MaskTextCtrl() override;
 
-    // Sets the kind (a MaskKind value) and the mask ("" for none), removes any
-    // length limit (the mask itself holds the length) and turns advance-on-Enter
-    // on. The text shown stays until the next SetRawValue.
+    /// Sets the kind (a MaskKind value) and the mask ("" for none), removes any
+    /// length limit (the mask itself holds the length) and turns advance-on-Enter
+    /// on. The text shown stays until the next SetRawValue.
     void SetMask(int kind, const wxString& mask);
 
-    // Whether Return moves the focus to the next control.
+    /// Sets whether Return moves the focus to the next control.
     void SetAdvanceOnEnter(bool advance);
 
-    // Lays a raw value (the slot characters, without literals) into the mask
-    // and shows it; decimal kinds are normalised to the mask's decimals first.
+    /// Lays a raw value (the slot characters, without literals) into the mask
+    /// and shows it; decimal kinds are normalised to the mask's decimals first.
     void SetRawValue(const wxString& value);
 
-    // The text as a number with the mask's decimals for the decimal kinds
-    // («12.5» → «12.50»); for every other kind the text unchanged.
+    /// The text as a number with the mask's decimals for the decimal kinds
+    /// («12.5» → «12.50»); for every other kind the text unchanged.
     wxString FormatNumber(wxString text) const;
 
-    // The characters in the editable slots without placeholders and literals;
-    // decimal kinds give the normalised number («_____0.00€» → «0.00»).
+    /// The characters in the editable slots without placeholders and literals;
+    /// decimal kinds give the normalised number («_____0.00€» → «0.00»).
     wxString GetRawValue();
 
-    // The text shown, with every placeholder "_" as a blank.
+    /// The text shown, with every placeholder "_" as a blank.
     wxString GetBlankedText();
 
-    // Empties the field back to its bare mask (decimal kinds: to zero).
+    /// Empties the field back to its bare mask (decimal kinds: to zero).
     void ClearValue();
 
-    // Puts one character at the caret by the typing rule: it overwrites a
-    // slot, only moves the caret past a literal, and is inserted without a mask.
-    // The character is not checked against the kind (typing does that).
+    /// Puts one character at the caret by the typing rule: it overwrites a
+    /// slot, only moves the caret past a literal, and is inserted without a mask.
+    /// The character is not checked against the kind (typing does that).
     void InsertChar(wxUniChar ch);
 
-    // The key map (see the README), connected in the constructor: OnChar does
-    // every key's edit and consumes the event, except Tab in a field without
-    // wxTE_PROCESS_TAB and Alt keys; OnKeyDown re-renders on Return (either
-    // Enter key) and moves the focus on when advance-on-Enter is set.
+    /// The key map of a character event (see the README), connected in the
+    /// constructor: does every key's edit and consumes the event, except Tab in
+    /// a field without wxTE_PROCESS_TAB and Alt keys, which go on to the toolkit.
     void OnChar(wxKeyEvent& event);
+    /// Connected in the constructor: re-renders on Return (either Enter key)
+    /// and moves the focus on when advance-on-Enter is set; in a masked field,
+    /// before a key that types, collapses a selection to its start.
     void OnKeyDown(wxKeyEvent& event);
 
-    // The clipboard through the mask: copy the selection as shown; cut empties
-    // its slots; paste lays the text into the slots from the caret (over the
-    // selection), each character held to the kind's class. Without a mask, the usual.
+    /// Copies the selection as shown, placeholders included, to the clipboard.
     void CopySelection();
+    /// Copies the selection, then empties its slots (its literals stay);
+    /// without a mask the selection is deleted.
     void CutSelection();
+    /// Lays the text into the slots from the caret (over the selection, whose
+    /// slots are emptied first), each character held to the kind's class, as
+    /// EditForPaste describes; without a mask it replaces the selection.
     void PasteText(const wxString& text);
 
-    // The kind, the mask and the Return flag as SetMask and SetAdvanceOnEnter left them.
+    /// The kind as SetMask left it (MASK_NONE before).
     int GetKind() const { return m_kind; }
+    /// The mask as SetMask left it ("" before), without the characters no field can hold.
     const wxString& GetMask() const { return m_mask; }
+    /// Whether Return moves the focus on, as SetMask and SetAdvanceOnEnter left it.
     bool GetAdvanceOnEnter() const { return m_advanceOnEnter; }
 
     /// Whether every slot is filled; a decimal field, holding a number, always
@@ -154,13 +168,13 @@ public:
     void WriteText(const wxString& text) override;
 
 protected:
-    // A text change that the control did not make itself is put back into the
-    // mask here, before any handler sees its wxEVT_TEXT.
+    /// A text change that the control did not make itself is put back into the
+    /// mask here, before any handler sees its wxEVT_TEXT.
     bool TryBefore(wxEvent& event) override;
-    // SetValue and ChangeValue lay their text into a masked field as a paste
-    // over the whole field does.
+    /// SetValue and ChangeValue lay their text into a masked field as a paste
+    /// over the whole field does.
     void DoSetValue(const wxString& value, int flags) override;
-    // At least as wide as the whole mask in the field's font.
+    /// At least as wide as the whole mask in the field's font.
     wxSize DoGetBestSize() const override;
     // The text with "_" for every empty slot, whatever placeholder it shows.
     wxString DoGetValue() const override;

@@ -28,13 +28,7 @@ if [ -e "$lib/libmaskctrl.so.1" ]; then
 fi
 
 # Each program must map its window within the time; then it is ended.
-shows() {
-    "$source/scripts/with-display.sh" sh -c '
-        "$1" & pid=$!
-        timeout 30 xdotool search --sync --name "$2" >/dev/null && status=0 || status=1
-        kill "$pid"; wait "$pid" 2>/dev/null || true
-        exit $status' sh "$1" "$2"
-}
+shows() { "$source/scripts/with-display.sh" "$source/tests/install/shows.sh" "$1" "$2"; }
 shows "$work/example/dateandamount" "Date and amount"
 shows "$work/dateandamount-pc" "Date and amount"
 shows "$work/prefix/bin/maskdemo" "wxWidgets Application Template"

@@ -1,0 +1,55 @@
+#!/bin/sh
+# Unpacks the Debian packages of build-deb/ into a throw-away root (never the
+# machine's /usr), builds the example against the unpacked library with
+# find_package (the shared library, and the static one with
+# MASKCTRL_USE_STATIC) and with pkg-config, runs the programs on a virtual
+# display, and runs lintian: an error or a warning without an override fails.
+set -e
+source="$(cd "$(dirname "$0")/../.." && pwd)"
+debs="${1:-$source/build-deb}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+root="$work/root"
+lib="$root/usr/lib/$(dpkg-architecture -q DEB_HOST_MULTIARCH)"
+
+for deb in "$debs"/libmaskctrl1_*.deb "$debs"/libmaskctrl-dev_*.deb "$debs"/maskdemo_*.deb; do
+    dpkg-deb -x "$deb" "$root"
+done
+
+# The CMake and pkg-config files locate the install relative to themselves, so
+# pointing the search paths at the unpacked root is all that is needed.
+example() {
+    cmake -S "$source/examples" -B "$work/$1" -DCMAKE_PREFIX_PATH="$root/usr" "$2" >/dev/null
+    cmake --build "$work/$1" >/dev/null
+}
+example shared -DMASKCTRL_USE_STATIC=OFF
+example static -DMASKCTRL_USE_STATIC=ON
+export PKG_CONFIG_PATH="$lib/pkgconfig"
+# shellcheck disable=SC2046 # the flags are meant to split
+c++ -std=c++17 "$source/examples/dateandamount.cpp" -o "$work/pc" $(pkg-config --cflags --libs maskctrl)
+
+# The shared ones load the unpacked library; the static one needs none.
+export LD_LIBRARY_PATH="$lib"
+for program in "$work/shared/dateandamount" "$work/pc" "$root/usr/bin/maskdemo"; do
+    loaded="$(ldd "$program" | awk '$1 == "libmaskctrl.so.1" { print $3 }')"
+    [ "$(realpath "$loaded")" = "$(realpath "$lib/libmaskctrl.so.1")" ] ||
+        { echo "$program does not load $lib/libmaskctrl.so.1"; exit 1; }
+done
+! ldd "$work/static/dateandamount" | grep -q libmaskctrl ||
+    { echo "the static example loads libmaskctrl"; exit 1; }
+
+"$source/scripts/with-display.sh" sh -c '
+    set -e
+    for program in "$1/shared/dateandamount" "$1/static/dateandamount" "$1/pc"; do
+        "$2" "$program" "Date and amount"
+    done
+    "$2" "$3" "wxWidgets Application Template"' \
+    sh "$work" "$source/tests/install/shows.sh" "$root/usr/bin/maskdemo"
+echo "unpacked packages: example built with find_package (shared, static) and pkg-config, all started"
+
+status=0
+report="$(lintian --tag-display-limit 0 --fail-on error,warning "$debs"/*.deb 2>&1)" || status=$?
+echo "lintian:"
+printf '%s\n' "$report" | grep -v "running with root privileges" || true
+[ $status -eq 0 ] || { echo "lintian reports errors or warnings without an override"; exit 1; }
+echo "lintian: no error, no warning without an override"
