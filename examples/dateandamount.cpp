@@ -1,6 +1,6 @@
 // A frame with two masked fields, a date and an amount, bound to variables by
-// validators, and a line that shows the variables whenever Return is pressed in
-// one of the fields, or tells of a key the date field refused.
+// validators, and a line that shows the variables, kept up to date as a field
+// changes (each edit sends one wxEVT_TEXT), or tells of a key the date refused.
 #include <wx/wx.h>
 
 #include "maskctrl/maskvalidator.h"
@@ -11,7 +11,7 @@ class DateAndAmountFrame : public wxFrame
 public:
     DateAndAmountFrame() : wxFrame(nullptr, wxID_ANY, "Date and amount")
     {
-        wxPanel* panel = new wxPanel(this);
+        wxPanel* panel = m_panel = new wxPanel(this);
         m_date = new MaskTextCtrl(panel, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                   wxDefaultSize, wxTE_PROCESS_ENTER);
         m_date->SetMask(MASK_DIGIT_TEXT, "####-##-##");
@@ -25,8 +25,8 @@ public:
         m_amount->SetValidator(MaskValidator(&m_amountValue));
 
         m_summary = new wxStaticText(panel, wxID_ANY, wxEmptyString);
-        m_date->Bind(wxEVT_TEXT_ENTER, &DateAndAmountFrame::OnEnter, this);
-        m_amount->Bind(wxEVT_TEXT_ENTER, &DateAndAmountFrame::OnEnter, this);
+        m_date->Bind(wxEVT_TEXT, &DateAndAmountFrame::OnText, this);
+        m_amount->Bind(wxEVT_TEXT, &DateAndAmountFrame::OnText, this);
 
         wxFlexGridSizer* grid = new wxFlexGridSizer(2, 5, 5);
         grid->Add(new wxStaticText(panel, wxID_ANY, "Date"), 0, wxALIGN_CENTER_VERTICAL);
@@ -37,17 +37,16 @@ public:
         column->Add(grid, 0, wxALL, 10);
         column->Add(m_summary, 0, wxALL, 10);
         panel->SetSizer(column);
-        column->SetSizeHints(this);
         panel->TransferDataToWindow();
         ShowSummary();
-        m_panel = panel;
+        column->SetSizeHints(this);
     }
 
 private:
-    void OnEnter(wxCommandEvent& event)
+    void OnText(wxCommandEvent& event)
     {
-        // An incomplete date is refused with a message box, and the variables keep their values.
-        if (m_panel->Validate())
+        // Until the date is complete the variables keep their values.
+        if (m_date->IsComplete())
             m_panel->TransferDataFromWindow();
         ShowSummary();
         event.Skip();
@@ -56,20 +55,31 @@ private:
     void OnRefused(MaskTextEvent& event)
     {
         const bool pastEnd = event.GetReason() == MaskRefusal::PAST_END;
-        m_summary->SetLabel(wxString::Format("«%s» at %ld: %s", wxString(event.GetRefusedChar()),
-                                             event.GetPosition() + 1,
-                                             pastEnd ? "the date is full" : "a date takes digits"));
+        ShowLine(wxString::Format("«%s» at %ld: %s", wxString(event.GetRefusedChar()),
+                                  event.GetPosition() + 1,
+                                  pastEnd ? "the date is full" : "a date takes digits"));
     }
 
     void ShowSummary()
     {
-        m_summary->SetLabel(wxString::Format("date %s, amount %.2f", m_dateValue, m_amountValue));
+        ShowLine(wxString::Format("date %s, amount %.2f", m_dateValue, m_amountValue));
+    }
+
+    // The frame grows to hold the whole line (it never shrinks below what the user made it).
+    void ShowLine(const wxString& line)
+    {
+        m_summary->SetLabel(line);
+        const wxSize needed = m_panel->GetSizer()->ComputeFittingClientSize(this);
+        SetMinClientSize(needed);
+        wxSize size = GetClientSize();
+        size.IncTo(needed);
+        SetClientSize(size);
+        m_panel->Layout();
     }
 
     wxString m_dateValue = "20091224";
     double m_amountValue = 1234.5;
-    wxWindow* m_panel = nullptr;
-
+    wxPanel* m_panel;
     MaskTextCtrl* m_date;
     MaskTextCtrl* m_amount;
     wxStaticText* m_summary;

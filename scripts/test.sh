@@ -3,7 +3,9 @@
 # cppcheck, the tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (gcc, warnings as errors), a clang build (warnings as errors) with short runs
 # of the fuzzers (FUZZ_SECONDS each, 30 by default), a memory check of the real
-# demo, and the tests of the plain build, installing and embedding included.
+# demo, the tests of the plain build (shared library), installing and embedding
+# included, the API reference (a Doxygen warning fails), and the Debian
+# packages: built, unpacked into a throw-away directory, used, and checked by lintian.
 # Tests that open windows get virtual displays of their own; no display is needed.
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -32,3 +34,11 @@ echo "== Memory check of the demo"
 echo "== Tests"
 cd "$root/build"
 ctest --output-on-failure --parallel "$jobs"
+
+echo "== API reference (Doxygen, warnings as errors)"
+cmake --build "$root/build" --target docs
+echo "written to $root/build/docs/html/index.html"
+
+echo "== Debian packages: built, unpacked, embedded, lintian"
+JOBS="$jobs" "$root/scripts/package.sh"
+"$root/tests/install/deb_test.sh" "$root/build-deb"
