@@ -2,8 +2,9 @@
 # Unpacks the Debian packages of build-deb/ into a throw-away root (never the
 # machine's /usr), builds the example against the unpacked library with
 # find_package (the shared library, and the static one with
-# MASKCTRL_USE_STATIC) and with pkg-config, runs the programs on a virtual
-# display, and runs lintian: an error or a warning without an override fails.
+# MASKCTRL_USE_STATIC) and with pkg-config (shared, and static with --static),
+# starts them and the packaged demo on a virtual display, and runs lintian:
+# an error or a warning without an override fails.
 set -e
 source="$(cd "$(dirname "$0")/../.." && pwd)"
 debs="${1:-$source/build-deb}"
@@ -27,6 +28,10 @@ example static -DMASKCTRL_USE_STATIC=ON
 export PKG_CONFIG_PATH="$lib/pkgconfig"
 # shellcheck disable=SC2046 # the flags are meant to split
 c++ -std=c++17 "$source/examples/dateandamount.cpp" -o "$work/pc" $(pkg-config --cflags --libs maskctrl)
+# Linking the static library takes what pkg-config --static gives, and nothing more.
+# shellcheck disable=SC2046
+c++ -std=c++17 "$source/examples/dateandamount.cpp" -o "$work/pc-static" $(pkg-config --cflags maskctrl) \
+    $(pkg-config --static --libs maskctrl | sed 's/-lmaskctrl /-l:libmaskctrl.a /')
 
 # The shared ones load the unpacked library; the static one needs none.
 export LD_LIBRARY_PATH="$lib"
@@ -35,21 +40,25 @@ for program in "$work/shared/dateandamount" "$work/pc" "$root/usr/bin/maskdemo";
     [ "$(realpath "$loaded")" = "$(realpath "$lib/libmaskctrl.so.1")" ] ||
         { echo "$program does not load $lib/libmaskctrl.so.1"; exit 1; }
 done
-! ldd "$work/static/dateandamount" | grep -q libmaskctrl ||
-    { echo "the static example loads libmaskctrl"; exit 1; }
+for program in "$work/static/dateandamount" "$work/pc-static"; do
+    ! ldd "$program" | grep -q libmaskctrl || { echo "$program loads libmaskctrl"; exit 1; }
+done
 
 "$source/scripts/with-display.sh" sh -c '
     set -e
-    for program in "$1/shared/dateandamount" "$1/static/dateandamount" "$1/pc"; do
+    for program in "$1/shared/dateandamount" "$1/static/dateandamount" "$1/pc" "$1/pc-static"; do
         "$2" "$program" "Date and amount"
     done
     "$2" "$3" "wxWidgets Application Template"' \
     sh "$work" "$source/tests/install/shows.sh" "$root/usr/bin/maskdemo"
-echo "unpacked packages: example built with find_package (shared, static) and pkg-config, all started"
+echo "unpacked packages: example built with find_package and pkg-config, each shared and static, all started"
 
-status=0
-report="$(lintian --tag-display-limit 0 --fail-on error,warning "$debs"/*.deb 2>&1)" || status=$?
+# Overridden tags are shown with their reasons (O: and N: lines); an error or a
+# warning that no override covers (E: or W:) fails.
+report="$(lintian --tag-display-limit 0 --show-overrides "$debs"/*.deb 2>&1 | grep -v "running with root privileges" || true)"
 echo "lintian:"
-printf '%s\n' "$report" | grep -v "running with root privileges" || true
-[ $status -eq 0 ] || { echo "lintian reports errors or warnings without an override"; exit 1; }
+printf '%s\n' "$report"
+! printf '%s\n' "$report" | grep -q -v -e '^[A-Z]:' -e '^$' || { echo "lintian did not run cleanly"; exit 1; }
+! printf '%s\n' "$report" | grep -q '^[EW]: ' ||
+    { echo "lintian reports errors or warnings without an override"; exit 1; }
 echo "lintian: no error, no warning without an override"
