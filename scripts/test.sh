@@ -39,6 +39,10 @@ echo "== API reference (Doxygen, warnings as errors)"
 cmake --build "$root/build" --target docs
 echo "written to $root/build/docs/html/index.html"
 
-echo "== Debian packages: built, unpacked, embedded, lintian"
+echo "== Debian packages"
 JOBS="$jobs" "$root/scripts/package.sh"
+echo "== The static library installed into a fresh prefix, and embedded"
+cmake --build "$root/build-deb/static" --parallel "$jobs"
+"$root/tests/install/install_test.sh" "$root/build-deb/static" "$root"
+echo "== Debian packages: unpacked, embedded, lintian"
 "$root/tests/install/deb_test.sh" "$root/build-deb"

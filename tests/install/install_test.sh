@@ -8,9 +8,10 @@ build="$1"
 source="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-lib="$work/prefix/lib"
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
+# lib/, or lib/<multiarch>/ for a build configured with prefix /usr
+lib="$(dirname "$(dirname "$(find "$work/prefix" -name maskctrl.pc)")")"
 cmake -S "$source/examples" -B "$work/example" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 cmake --build "$work/example"
 
