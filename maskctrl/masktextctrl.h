@@ -176,7 +176,7 @@ protected:
     void DoSetValue(const wxString& value, int flags) override;
     /// At least as wide as the whole mask in the field's font.
     wxSize DoGetBestSize() const override;
-    // The text with "_" for every empty slot, whatever placeholder it shows.
+    /// The text with "_" for every empty slot, whatever placeholder it shows.
     wxString DoGetValue() const override;
 
 private:
