@@ -38,26 +38,31 @@ GUIDialog::GUIDialog(wxWindow* parent, wxWindowID id, const wxString& title,
     topSizer->Add(buttonColumn, 1, wxEXPAND, 5);
 
     // Each field is configured right after its creation, then added to the row.
+    // The dialog has no labels: the names are for screen readers alone.
     m_alphaText = CreateField(wxDefaultSize);
     m_alphaText->SetMask(MASK_ALPHABETIC, "####-######");
     m_alphaText->SetRawValue(wxEmptyString);
+    m_alphaText->SetAccessibleName("Letter code");
     topSizer->Add(m_alphaText, 0, wxALL, 5);
 
     m_digitText = CreateField(wxSize(DIGIT_FIELD_WIDTH, -1));
     m_digitText->SetMask(MASK_DIGIT_TEXT, L"(###.##)####/##/##--###\u20AC");
     m_digitText->SetRawValue("     20091234567");
+    m_digitText->SetAccessibleName("Digit code");
     topSizer->Add(m_digitText, 0, wxALL, 5);
 
     m_freeText = CreateField(wxDefaultSize);
     m_freeText->SetMaxLength(11);
     m_freeText->SetMask(MASK_NONE, wxEmptyString); // an empty mask lifts the limit again
     m_freeText->SetRawValue(L"\u20ACFarovelund");
+    m_freeText->SetAccessibleName("Free text");
     topSizer->Add(m_freeText, 0, wxALL, 5);
 
     m_amountText = CreateField(wxDefaultSize);
     m_amountText->SetMask(MASK_DECIMAL, L"######.##\u20AC");
     m_amountText->SetRawValue(wxEmptyString);
     m_amountText->SetAdvanceOnEnter(false);
+    m_amountText->SetAccessibleName("Amount");
     topSizer->Add(m_amountText, 0, wxALL, 5);
 
     SetSizer(topSizer);

@@ -1,9 +1,11 @@
 #include "maskctrl/masktextctrl.h"
 
+#include "maskctrl/accessible.h"
 #include "maskctrl/charclass.h"
 #include "maskctrl/keymap.h"
 #include "maskctrl/maskformat.h"
 #include "maskctrl/placeholder.h"
+#include "maskctrl/maskspeech.h"
 
 #include <wx/accel.h>
 #include <wx/clipbrd.h>
@@ -46,6 +48,7 @@ public:
         const wxString before = m_field->m_shown;
         const bool changed = text != before;
         m_field->m_shown = text;
+        m_field->TellAccessibility();
         const int announce = m_field->m_announce;
         if (announce == ALWAYS || (announce == IF_CHANGED && changed))
         {
@@ -134,6 +137,7 @@ void MaskTextCtrl::SetMask(int kind, const wxString& mask)
     m_advanceOnEnter = true;
     m_history.Clear(); // steps of another mask would not keep this one's shape
     InvalidateBestSize();
+    TellAccessibility();
 }
 
 void MaskTextCtrl::SetAdvanceOnEnter(bool advance)
@@ -482,4 +486,39 @@ void MaskTextCtrl::ReplayStep(const wxString& text, long from, long to)
 
 void MaskTextCtrl::OnCtrlReturn(wxCommandEvent&)
 {
+}
+
+void MaskTextCtrl::SetAccessibleName(const wxString& name)
+{
+    m_accessibleName = name;
+    TellAccessibility();
+}
+
+void MaskTextCtrl::SetAccessibleDescription(const wxString& description)
+{
+    m_accessibleDescription = description;
+    TellAccessibility();
+}
+
+wxString MaskTextCtrl::GetAccessibleDescription() const
+{
+    if (!m_accessibleDescription.empty())
+        return m_accessibleDescription;
+    return DescribeField(m_kind, m_mask, ExtractRawValue(m_kind, m_mask, GetValue()));
+}
+
+// Only what changed goes to the toolkit, which tells listening screen readers of each change.
+void MaskTextCtrl::TellAccessibility()
+{
+    if (m_accessibleName != m_toldName)
+    {
+        m_toldName = m_accessibleName;
+        SetNativeAccessibleName(this, m_toldName);
+    }
+    const wxString description = GetAccessibleDescription();
+    if (description != m_toldDescription)
+    {
+        m_toldDescription = description;
+        SetNativeAccessibleDescription(this, m_toldDescription);
+    }
 }

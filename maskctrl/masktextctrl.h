@@ -167,6 +167,21 @@ public:
     /// The toolkit's WriteText; the field's own edits show its placeholder.
     void WriteText(const wxString& text) override;
 
+    /// The name assistive technology (a screen reader) gives the field; none
+    /// until set, and the toolkit's own then stands.
+    void SetAccessibleName(const wxString& name);
+    /// The accessible name as SetAccessibleName left it.
+    const wxString& GetAccessibleName() const { return m_accessibleName; }
+
+    /// A description for assistive technology in place of the field's own;
+    /// an empty one gives the field's own back.
+    void SetAccessibleDescription(const wxString& description);
+    /// The description assistive technology reads: the embedder's, or else
+    /// the field's own, kept up to date after every edit: the mask's format
+    /// and the raw value in words (DescribeField), e.g. "4 letters, dash,
+    /// 6 letters; value ABCD"; empty for a field without a mask.
+    wxString GetAccessibleDescription() const;
+
 protected:
     /// A text change that the control did not make itself is put back into the
     /// mask here, before any handler sees its wxEVT_TEXT.
@@ -206,6 +221,7 @@ private:
     void OnMiddleDown(wxMouseEvent& event);
     void GetSelectionOrCaret(long& from, long& to) const;
     void DeleteSelection();
+    void TellAccessibility();
 
     // Until SetMask: a field without a mask that takes every character and keeps the focus on Return.
     int m_kind = MASK_NONE;
@@ -234,6 +250,11 @@ private:
     bool m_placeholdersWhileFocused = false;
     wxUniChar m_shownPlaceholder = MASK_PLACEHOLDER; // what the native text shows for an empty slot
     bool m_focused = false;
+
+    wxString m_accessibleName;
+    wxString m_accessibleDescription; // the embedder's
+    wxString m_toldName;              // what the toolkit's accessible object last heard
+    wxString m_toldDescription;
 };
 
 #endif
