@@ -4,11 +4,12 @@
 set -e
 PACKAGES="
     cmake make g++ pkg-config
-    libwxgtk3.2-dev
+    libwxgtk3.2-dev libgtk-3-dev
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev valgrind clang-tidy cppcheck dpkg-dev lintian doxygen
     libx11-dev locales
     xvfb xauth xdotool x11-utils imagemagick
+    dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     time
     fonts-liberation
 "

@@ -33,6 +33,16 @@ FIELDS = [  # name, description at start-up
 ]
 
 
+def pump(seconds):
+    """Lets AT-SPI's client take in what the bus said (applications coming, changes)."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
 def until(condition, seconds, what):
     """Polls condition; its last value, or a failure that says what did not come."""
     end = time.monotonic() + seconds
@@ -40,7 +50,7 @@ def until(condition, seconds, what):
         value = condition()
         if value or time.monotonic() > end:
             break
-        time.sleep(0.05)
+        pump(0.05)
     if not value:
         raise AssertionError("timed out after %g s waiting for %s" % (seconds, what))
     return value
@@ -62,6 +72,8 @@ def start_accessibility_bus():
                              "and does this run in a D-Bus session?): " + error.message)
     if not address:
         raise AssertionError("the accessibility bus gave no address")
+    # The registry, started on the first question, is up before any application asks for it.
+    pyatspi.Registry.getDesktop(0).childCount
 
 
 def texts_of(node):
@@ -78,6 +90,7 @@ def texts_of(node):
 
 def demo_app():
     desktop = pyatspi.Registry.getDesktop(0)
+    desktop.clearCache()  # an application that came since the last look
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
         if app is not None and app.name == APP_NAME:
@@ -105,12 +118,22 @@ class DemoThroughAtSpi(unittest.TestCase):
         start_accessibility_bus()
         env = {k: v for k, v in os.environ.items() if k not in ("NO_AT_BRIDGE", "GTK_A11Y")}
         cls.demo = subprocess.Popen([DEMO], env=env, stderr=subprocess.PIPE, text=True)
-        app = until(demo_app, 15, "the demo on the accessibility bus")
+        cls.addClassCleanup(cls.stop)
+        app = until(lambda: cls.running() and demo_app(), 15, "the demo on the accessibility bus")
         cls.fields = until(lambda: len(texts_of(app)) == len(FIELDS) and texts_of(app), 10,
                            "the demo's four text fields")
 
     @classmethod
-    def tearDownClass(cls):
+    def running(cls):
+        """True while the demo runs; a failure with its own words once it has ended."""
+        if cls.demo.poll() is None:
+            return True
+        raise AssertionError("the demo ended with status %d: %s" % (cls.demo.returncode,
+                                                                    cls.demo.stderr.read()))
+
+    @classmethod
+    def stop(cls):
+        """Ends the demo; what it said on the way must hold no complaint."""
         cls.demo.kill()
         _, errors = cls.demo.communicate(timeout=10)
         sys.stderr.write(errors)
