@@ -112,5 +112,5 @@ wxString DescribeField(int kind, const wxString& mask, const wxString& raw)
     if (format.empty())
         return format;
     const wxString value = wxString(raw).Trim(true).Trim(false);
-    return format + (value.empty() ? wxString("; empty") : "; value " + value);
+    return (value.empty() ? wxString("empty") : "value " + value) + "; " + format;
 }

@@ -23,9 +23,11 @@ MASKCTRL_API wxString NameOfLiteral(wxUniChar ch);
 /// for kinds outside 0 to 6, which keep no mask's shape.
 MASKCTRL_API wxString DescribeMask(int kind, const wxString& mask);
 
-/// A field's description: DescribeMask, then "; value " and the raw value
-/// without its surrounding blanks, or "; empty" when nothing else is left.
-/// Empty when DescribeMask is: a field without a mask is its text alone.
+/// A field's description: "value " and the raw value without its surrounding
+/// blanks, or "empty" when nothing else is left, then "; " and DescribeMask:
+/// "value AB; 4 letters, dash, 6 letters". The value comes first since screen
+/// readers speak the description again after each key, and the next key cuts
+/// it short. Empty when DescribeMask is: a field without a mask is its text alone.
 MASKCTRL_API wxString DescribeField(int kind, const wxString& mask, const wxString& raw);
 
 #endif

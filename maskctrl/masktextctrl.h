@@ -177,9 +177,9 @@ public:
     /// an empty one gives the field's own back.
     void SetAccessibleDescription(const wxString& description);
     /// The description assistive technology reads: the embedder's, or else
-    /// the field's own, kept up to date after every edit: the mask's format
-    /// and the raw value in words (DescribeField), e.g. "4 letters, dash,
-    /// 6 letters; value ABCD"; empty for a field without a mask.
+    /// the field's own, kept up to date after every edit: the raw value and
+    /// the mask's format in words (DescribeField), e.g. "value ABCD;
+    /// 4 letters, dash, 6 letters"; empty for a field without a mask.
     wxString GetAccessibleDescription() const;
 
 protected:

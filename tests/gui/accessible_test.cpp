@@ -23,9 +23,9 @@ TEST_F(AccessibleTest, TheDemosFieldsHaveNamesAndTheMaskedOnesDescriptions)
     EXPECT_EQ(m_dialog->m_digitText->GetAccessibleName(), "Digit code");
     EXPECT_EQ(m_dialog->m_freeText->GetAccessibleName(), "Free text");
     EXPECT_EQ(m_dialog->m_amountText->GetAccessibleName(), "Amount");
-    EXPECT_EQ(m_dialog->m_alphaText->GetAccessibleDescription(), "4 letters, dash, 6 letters; empty");
+    EXPECT_EQ(m_dialog->m_alphaText->GetAccessibleDescription(), "empty; 4 letters, dash, 6 letters");
     EXPECT_EQ(m_dialog->m_amountText->GetAccessibleDescription(),
-              "amount, 6 digits and 2 decimals, euro; value 0.00");
+              "value 0.00; amount, 6 digits and 2 decimals, euro");
     EXPECT_EQ(m_dialog->m_freeText->GetAccessibleDescription(), "");
 }
 

@@ -80,7 +80,7 @@ TEST(NameOfLiteral, NamesCommonSignsAndSpeaksOthersAsThemselves)
 }
 
 // The description holds the field's raw value as the field reads it back.
-TEST(DescribeField, FollowsTheFormatWithTheRawValueOrEmpty)
+TEST(DescribeField, SpeaksTheRawValueOrEmptyBeforeTheFormat)
 {
     const struct
     {
@@ -100,7 +100,7 @@ TEST(DescribeField, FollowsTheFormatWithTheRawValueOrEmpty)
     for (const auto& c : cases)
     {
         const wxString raw = ExtractRawValue(c.kind, c.mask, c.display);
-        EXPECT_EQ(DescribeField(c.kind, c.mask, raw), DescribeMask(c.kind, c.mask) + "; " + c.value)
+        EXPECT_EQ(DescribeField(c.kind, c.mask, raw), c.value + "; " + DescribeMask(c.kind, c.mask))
             << "display «" << c.display << "»";
     }
     EXPECT_EQ(DescribeField(MASK_NONE, "", "Farovelund"), "");

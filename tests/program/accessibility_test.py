@@ -26,10 +26,10 @@ DIGIT_FORMAT = ("open parenthesis, 3 digits, point, 2 digits, close parenthesis,
                 "slash, 2 digits, slash, 2 digits, dash, dash, 3 digits, euro")
 AMOUNT_FORMAT = "amount, 6 digits and 2 decimals, euro"
 FIELDS = [  # name, description at start-up
-    ("Letter code", ALPHA_FORMAT + "; empty"),
-    ("Digit code", DIGIT_FORMAT + "; value 20091234567"),
+    ("Letter code", "empty; " + ALPHA_FORMAT),
+    ("Digit code", "value 20091234567; " + DIGIT_FORMAT),
     ("Free text", ""),
-    ("Amount", AMOUNT_FORMAT + "; value 0.00"),
+    ("Amount", "value 0.00; " + AMOUNT_FORMAT),
 ]
 
 
@@ -148,14 +148,14 @@ class DemoThroughAtSpi(unittest.TestCase):
         alpha, _, _, amount = self.fields
         until(lambda: focused(alpha), 10, "the focus on the first field at start-up")
         keys("type", "--delay", "30", "Abcd")
-        until(lambda: description(alpha) == ALPHA_FORMAT + "; value Abcd", 5,
-              "«%s; value Abcd», not «%s»" % (ALPHA_FORMAT, description(alpha)))
+        until(lambda: description(alpha) == "value Abcd; " + ALPHA_FORMAT, 5,
+              "«value Abcd; %s», not «%s»" % (ALPHA_FORMAT, description(alpha)))
         keys("key", "--delay", "30", "Tab", "Tab", "Tab")
         until(lambda: focused(amount), 5, "the focus on the amount after three Tabs")
         keys("type", "5")
         keys("key", "Return")
-        until(lambda: description(amount) == AMOUNT_FORMAT + "; value 50.00", 5,
-              "«%s; value 50.00», not «%s»" % (AMOUNT_FORMAT, description(amount)))
+        until(lambda: description(amount) == "value 50.00; " + AMOUNT_FORMAT, 5,
+              "«value 50.00; %s», not «%s»" % (AMOUNT_FORMAT, description(amount)))
 
 
 if __name__ == "__main__":
