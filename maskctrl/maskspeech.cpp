@@ -106,9 +106,8 @@ wxString DescribeMask(int kind, const wxString& mask)
     return words;
 }
 
-wxString DescribeField(int kind, const wxString& mask, const wxString& raw)
+wxString DescribeField(const wxString& format, const wxString& raw)
 {
-    const wxString format = DescribeMask(kind, mask);
     if (format.empty())
         return format;
     const wxString value = wxString(raw).Trim(true).Trim(false);

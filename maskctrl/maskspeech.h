@@ -23,11 +23,12 @@ MASKCTRL_API wxString NameOfLiteral(wxUniChar ch);
 /// for kinds outside 0 to 6, which keep no mask's shape.
 MASKCTRL_API wxString DescribeMask(int kind, const wxString& mask);
 
-/// A field's description: "value " and the raw value without its surrounding
-/// blanks, or "empty" when nothing else is left, then "; " and DescribeMask:
-/// "value AB; 4 letters, dash, 6 letters". The value comes first since screen
-/// readers speak the description again after each key, and the next key cuts
-/// it short. Empty when DescribeMask is: a field without a mask is its text alone.
-MASKCTRL_API wxString DescribeField(int kind, const wxString& mask, const wxString& raw);
+/// A field's description from its format (DescribeMask's words) and raw value:
+/// "value " and the raw value without its surrounding blanks, or "empty" when
+/// nothing else is left, then "; " and the format: "value AB; 4 letters, dash,
+/// 6 letters". The value comes first since screen readers speak the description
+/// again after each key, and the next key cuts it short. Empty when the format
+/// is: a field without a mask is its text alone.
+MASKCTRL_API wxString DescribeField(const wxString& format, const wxString& raw);
 
 #endif

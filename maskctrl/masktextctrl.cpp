@@ -137,6 +137,7 @@ void MaskTextCtrl::SetMask(int kind, const wxString& mask)
     m_advanceOnEnter = true;
     m_history.Clear(); // steps of another mask would not keep this one's shape
     InvalidateBestSize();
+    m_spokenFormat = DescribeMask(m_kind, m_mask);
     TellAccessibility();
 }
 
@@ -504,7 +505,7 @@ wxString MaskTextCtrl::GetAccessibleDescription() const
 {
     if (!m_accessibleDescription.empty())
         return m_accessibleDescription;
-    return DescribeField(m_kind, m_mask, ExtractRawValue(m_kind, m_mask, GetValue()));
+    return DescribeField(m_spokenFormat, ExtractRawValue(m_kind, m_mask, GetValue()));
 }
 
 // Only what changed goes to the toolkit, which tells listening screen readers of each change.

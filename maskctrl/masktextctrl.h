@@ -251,6 +251,7 @@ private:
     wxUniChar m_shownPlaceholder = MASK_PLACEHOLDER; // what the native text shows for an empty slot
     bool m_focused = false;
 
+    wxString m_spokenFormat;          // the mask in words, once per mask
     wxString m_accessibleName;
     wxString m_accessibleDescription; // the embedder's
     wxString m_toldName;              // what the toolkit's accessible object last heard

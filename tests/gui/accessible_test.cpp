@@ -14,7 +14,7 @@ using AccessibleTest = DemoTest;
 
 wxString OwnDescription(MaskTextCtrl* field, const wxString& raw)
 {
-    return DescribeField(field->GetKind(), field->GetMask(), raw);
+    return DescribeField(DescribeMask(field->GetKind(), field->GetMask()), raw);
 }
 
 TEST_F(AccessibleTest, TheDemosFieldsHaveNamesAndTheMaskedOnesDescriptions)

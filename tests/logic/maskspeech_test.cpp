@@ -100,10 +100,11 @@ TEST(DescribeField, SpeaksTheRawValueOrEmptyBeforeTheFormat)
     for (const auto& c : cases)
     {
         const wxString raw = ExtractRawValue(c.kind, c.mask, c.display);
-        EXPECT_EQ(DescribeField(c.kind, c.mask, raw), c.value + "; " + DescribeMask(c.kind, c.mask))
+        const wxString format = DescribeMask(c.kind, c.mask);
+        EXPECT_EQ(DescribeField(format, raw), c.value + "; " + format)
             << "display «" << c.display << "»";
     }
-    EXPECT_EQ(DescribeField(MASK_NONE, "", "Farovelund"), "");
+    EXPECT_EQ(DescribeField(DescribeMask(MASK_NONE, ""), "Farovelund"), "");
 }
 
 } // namespace
