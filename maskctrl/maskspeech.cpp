@@ -111,5 +111,6 @@ wxString DescribeField(const wxString& format, const wxString& raw)
     if (format.empty())
         return format;
     const wxString value = wxString(raw).Trim(true).Trim(false);
-    return (value.empty() ? wxString("empty") : "value " + value) + "; " + format;
+    // Wide literals: a narrow one would be converted through the locale on every edit.
+    return (value.empty() ? wxString(wxS("empty")) : wxS("value ") + value) + wxS("; ") + format;
 }

@@ -48,7 +48,8 @@ public:
         const wxString before = m_field->m_shown;
         const bool changed = text != before;
         m_field->m_shown = text;
-        m_field->TellAccessibility();
+        if (changed)
+            m_field->TellAccessibility();
         const int announce = m_field->m_announce;
         if (announce == ALWAYS || (announce == IF_CHANGED && changed))
         {
