@@ -96,7 +96,9 @@ MaskTextCtrl::MaskTextCtrl(wxWindow* parent, wxWindowID id, const wxString& valu
                            const wxValidator& validator, const wxString& name)
     : wxTextCtrl(parent, id, value, pos, size, style, validator, name)
 {
-    m_shown = GetValue(); // here, not in the initialiser list: GetValue reads members declared after it
+    // Not in the initialiser list: GetValue reads members declared after m_shown.
+    // cppcheck-suppress useInitializationList
+    m_shown = GetValue();
     Connect(wxID_ANY, wxID_ANY, wxEVT_CHAR, wxKeyEventHandler(MaskTextCtrl::OnChar));
     Connect(wxID_ANY, wxID_ANY, wxEVT_KEY_DOWN, wxKeyEventHandler(MaskTextCtrl::OnKeyDown));
     // The keypad's Enter is Return, with Ctrl too.
