@@ -5,76 +5,99 @@
 #include <wx/regex.h>
 #include <wx/string.h>
 
+#include <array>
+
+namespace
+{
+
 // Each class is one extended regular expression of one-character alternatives,
-// compiled on first use: a compile costs microseconds, a match tens of
-// nanoseconds, and typing asks a class for every key. Matches() writes its
-// results into the object, so each thread keeps its own.
-static bool MatchesClass(const wxRegEx& regex, wxUniChar ch)
+// its only definition. Typing asks a class for every key and a paste for every
+// character, and a match allocates: what an expression accepts of the 128 ASCII
+// characters is worked out once, on first use (a function-local static, so one
+// thread builds it while others wait), and kept as a table.
+using ClassTable = std::array<bool, 128>;
+
+ClassTable TableOf(int kind)
 {
-    // No class holds a character above 127; and a lone surrogate would make the
-    // regular expression engine fail with an error message instead of a "no".
-    if (ch.GetValue() > 127)
-        return false;
-    const wxString subject(ch, 1); // a NUL stays a one-character subject
-    return regex.IsValid() && regex.Matches(subject.wx_str(), 0, subject.length());
+    const wxRegEx regex(ClassExpression(kind), wxRE_EXTENDED);
+    ClassTable table{};
+    for (wxUint32 code = 0; code < table.size(); ++code)
+    {
+        const wxString subject(wxUniChar(code), 1); // a NUL stays a one-character subject
+        table[code] = regex.IsValid() && regex.Matches(subject.wx_str(), 0, subject.length());
+    }
+    return table;
 }
 
-bool IsAlphanumericChar(wxUniChar ch)
+// No class holds a character above 127, whatever its expression would say of
+// it (a lone surrogate would make the engine fail with an error message).
+bool InTable(const ClassTable& table, wxUniChar ch)
 {
-    thread_local const wxRegEx regex("[A-Za-z0-9]|[[:space:]]|\\-|\\.|\\+", wxRE_EXTENDED);
-    return MatchesClass(regex, ch);
+    const wxUint32 code = ch.GetValue();
+    return code < table.size() && table[code];
 }
 
-bool IsAlphabeticChar(wxUniChar ch)
+template <int KIND>
+bool InClass(wxUniChar ch)
 {
-    thread_local const wxRegEx regex("[A-Za-z]|[[:space:]]|\\-|\\.|\\+", wxRE_EXTENDED);
-    return MatchesClass(regex, ch);
+    static const ClassTable table = TableOf(KIND);
+    return InTable(table, ch);
 }
 
-bool IsDigitChar(wxUniChar ch)
+} // namespace
+
+const char* ClassExpression(int kind)
 {
-    thread_local const wxRegEx regex("[0-9]", wxRE_EXTENDED);
-    return MatchesClass(regex, ch);
+    switch (kind)
+    {
+        case MASK_ALPHANUMERIC: return "[A-Za-z0-9]|[[:space:]]|\\-|\\.|\\+";
+        case MASK_ALPHABETIC: return "[A-Za-z]|[[:space:]]|\\-|\\.|\\+";
+        case MASK_INTEGER: return "[0-9]";
+        case MASK_SIGNED_INTEGER: return "[0-9]|\\-|\\+";
+        case MASK_DECIMAL: return "[0-9]|\\.";
+        case MASK_SIGNED_DECIMAL: return "[0-9]|\\-|\\.|\\+";
+        case MASK_DIGIT_TEXT: return "[0-9]|[[:space:]]";
+        default: return nullptr;
+    }
 }
 
-bool IsSignedIntegerChar(wxUniChar ch)
+bool IsAlphanumericChar(wxUniChar ch) { return InClass<MASK_ALPHANUMERIC>(ch); }
+bool IsAlphabeticChar(wxUniChar ch) { return InClass<MASK_ALPHABETIC>(ch); }
+bool IsDigitChar(wxUniChar ch) { return InClass<MASK_INTEGER>(ch); }
+bool IsSignedIntegerChar(wxUniChar ch) { return InClass<MASK_SIGNED_INTEGER>(ch); }
+bool IsDecimalChar(wxUniChar ch) { return InClass<MASK_DECIMAL>(ch); }
+bool IsSignedDecimalChar(wxUniChar ch) { return InClass<MASK_SIGNED_DECIMAL>(ch); }
+bool IsDigitOrSpaceChar(wxUniChar ch) { return InClass<MASK_DIGIT_TEXT>(ch); }
+
+static bool AnyChar(wxUniChar)
 {
-    thread_local const wxRegEx regex("[0-9]|\\-|\\+", wxRE_EXTENDED);
-    return MatchesClass(regex, ch);
+    return true;
 }
 
-bool IsDecimalChar(wxUniChar ch)
+static bool NoChar(wxUniChar)
 {
-    thread_local const wxRegEx regex("[0-9]|\\.", wxRE_EXTENDED);
-    return MatchesClass(regex, ch);
+    return false;
 }
 
-bool IsSignedDecimalChar(wxUniChar ch)
+CharTest AcceptedChars(int kind)
 {
-    thread_local const wxRegEx regex("[0-9]|\\-|\\.|\\+", wxRE_EXTENDED);
-    return MatchesClass(regex, ch);
-}
-
-bool IsDigitOrSpaceChar(wxUniChar ch)
-{
-    thread_local const wxRegEx regex("[0-9]|[[:space:]]", wxRE_EXTENDED);
-    return MatchesClass(regex, ch);
+    switch (kind)
+    {
+        case MASK_ALPHANUMERIC: return IsAlphanumericChar;
+        case MASK_ALPHABETIC: return IsAlphabeticChar;
+        case MASK_INTEGER: return IsDigitChar;
+        case MASK_SIGNED_INTEGER: return IsSignedIntegerChar;
+        case MASK_DECIMAL: return IsDecimalChar;
+        case MASK_SIGNED_DECIMAL: return IsSignedDecimalChar;
+        case MASK_DIGIT_TEXT: return IsDigitOrSpaceChar;
+        case MASK_NONE: return AnyChar;
+        default: return NoChar;
+    }
 }
 
 bool AcceptsChar(int kind, wxUniChar ch)
 {
-    switch (kind)
-    {
-        case MASK_ALPHANUMERIC: return IsAlphanumericChar(ch);
-        case MASK_ALPHABETIC: return IsAlphabeticChar(ch);
-        case MASK_INTEGER: return IsDigitChar(ch);
-        case MASK_SIGNED_INTEGER: return IsSignedIntegerChar(ch);
-        case MASK_DECIMAL: return IsDecimalChar(ch);
-        case MASK_SIGNED_DECIMAL: return IsSignedDecimalChar(ch);
-        case MASK_DIGIT_TEXT: return IsDigitOrSpaceChar(ch);
-        case MASK_NONE: return true;
-        default: return false;
-    }
+    return AcceptedChars(kind)(ch);
 }
 
 bool IsStorableChar(wxUniChar ch)

@@ -25,9 +25,22 @@ MASKCTRL_API bool IsSignedDecimalChar(wxUniChar ch);
 /// MASK_DIGIT_TEXT's class: digits, white space.
 MASKCTRL_API bool IsDigitOrSpaceChar(wxUniChar ch);
 
+/// The extended regular expression that defines the class of a masked kind
+/// (0 to 6), or nullptr for any other kind. The class functions answer from a
+/// table of what the expression accepts of the 128 ASCII characters, worked
+/// out from it on first use.
+MASKCTRL_API const char* ClassExpression(int kind);
+
 /// Whether a field of this kind lets the typed character in: kinds 0 to 6 ask
 /// their class, MASK_NONE takes every character, any other kind none.
 MASKCTRL_API bool AcceptsChar(int kind, wxUniChar ch);
+
+/// A test of one character, as the class functions above are.
+using CharTest = bool (*)(wxUniChar);
+
+/// The test AcceptsChar applies for a kind, for callers that ask it of many
+/// characters (a paste) and look it up once.
+MASKCTRL_API CharTest AcceptedChars(int kind);
 
 /// Whether a native text field can hold the character at all (NUL and lone
 /// surrogates cannot be written as UTF-8 text).

@@ -2,6 +2,7 @@
 #include "maskctrl/charclass.h"
 
 #include <wx/log.h>
+#include <wx/regex.h>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,36 @@ TEST(AcceptsChar, FollowsTheClassTableOfEveryKind)
         for (size_t k = 0; k < std::size(KINDS); ++k)
             EXPECT_EQ(AcceptsChar(KINDS[k], row.ch), row.accepted[k] == '1')
                 << row.name << " under kind " << KINDS[k];
+}
+
+// The classes answer from tables: each must say of every ASCII character what
+// its expression says, and of every character above 127 that it is outside.
+TEST(CharClass, EveryTableHoldsWhatItsExpressionAccepts)
+{
+    bool (*const classes[])(wxUniChar) = {IsAlphanumericChar, IsAlphabeticChar, IsDigitChar,
+                                          IsSignedIntegerChar, IsDecimalChar,
+                                          IsSignedDecimalChar, IsDigitOrSpaceChar};
+    for (int kind = 0; kind < 7; ++kind)
+    {
+        ASSERT_NE(ClassExpression(kind), nullptr) << "kind " << kind;
+        const wxRegEx regex(ClassExpression(kind), wxRE_EXTENDED);
+        ASSERT_TRUE(regex.IsValid()) << ClassExpression(kind);
+        int accepted = 0;
+        for (wxUint32 code = 0; code < 128; ++code)
+        {
+            const wxString subject(wxUniChar(code), 1);
+            const bool matches = regex.Matches(subject.wx_str(), 0, subject.length());
+            accepted += matches;
+            EXPECT_EQ(classes[kind](wxUniChar(code)), matches) << "kind " << kind << ", code " << code;
+            EXPECT_EQ(AcceptsChar(kind, wxUniChar(code)), matches) << "kind " << kind << ", code " << code;
+        }
+        EXPECT_GT(accepted, 0) << "kind " << kind;
+        for (wxUint32 code = 128; code <= 0x110000; ++code)
+            if (classes[kind](wxUniChar(code)))
+                ADD_FAILURE() << "kind " << kind << " holds U+" << std::hex << code;
+    }
+    for (const int other : {7, 99, -1})
+        EXPECT_EQ(ClassExpression(other), nullptr) << "kind " << other;
 }
 
 // Counts the messages the toolkit would show the user.
