@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -168,12 +169,16 @@ void RegisterPredicates()
     }
 }
 
-// The amount field after "12" was typed at its start: untidy, so that End
-// and Return have something to tidy.
+// One key on each of the demo's fields as it starts, caret at 2; the amount
+// field as "12" typed at its start leaves it, untidy, so that End and Return
+// have something to tidy.
+// What the summary reports: each key step's time, each paste's per character.
+std::vector<std::string> g_keySteps;
+std::vector<std::pair<std::string, size_t>> g_pastes;
+
 struct KeyStep
 {
     const char* name;
-    long caret;
     int keyCode;
     wxUniChar unicodeKey;
     bool rerender; // Return: handled on key-down as a re-render, not by the char map
@@ -181,35 +186,68 @@ struct KeyStep
 
 void RegisterKeySteps()
 {
-    static const int kind = MASK_DECIMAL;
-    static const wxString mask(L"######.##\u20AC");
-    static const wxString start(L"12___0.00\u20AC");
     static const KeyStep steps[] = {
-        {"typed_5", 2, '5', wxUniChar('5'), false},
-        {"backspace", 2, WXK_BACK, wxUniChar(WXK_NONE), false},
-        {"end", 2, WXK_END, wxUniChar(WXK_NONE), false},
-        {"return", 2, WXK_RETURN, wxUniChar(WXK_RETURN), true},
+        {"typed_5", '5', wxUniChar('5'), false},
+        {"backspace", WXK_BACK, wxUniChar(WXK_NONE), false},
+        {"end", WXK_END, wxUniChar(WXK_NONE), false},
+        {"return", WXK_RETURN, wxUniChar(WXK_RETURN), true},
     };
-    for (const KeyStep& step : steps)
+    for (const DemoField& field : DemoFields())
     {
-        benchmark::RegisterBenchmark((std::string("keymap/") + step.name).c_str(),
-                                     [step](benchmark::State& state) {
-            for (auto _ : state)
-            {
-                wxString text(start);
-                long caret = step.caret;
-                KeyEdit edit;
-                if (step.rerender)
-                    edit.op = EditOp::RERENDER;
-                else
+        const wxString start = field.kind == MASK_DECIMAL
+                                   ? wxString(L"12___0.00\u20AC")
+                                   : RenderValue(field.kind, field.mask, field.value).display;
+        for (const KeyStep& step : steps)
+        {
+            const std::string name = std::string("keymap/") + step.name + "/" + field.name;
+            g_keySteps.push_back(name);
+            benchmark::RegisterBenchmark(name.c_str(),
+                [field, start, step](benchmark::State& state) {
+                // The field's text exists before the key: it is reset, not made anew.
+                wxString text;
+                for (auto _ : state)
                 {
-                    const FieldState field{kind, mask, caret, static_cast<long>(text.length()), false};
-                    edit = EditForChar(field, step.keyCode, step.unicodeKey);
+                    text = start;
+                    long caret = 2;
+                    KeyEdit edit;
+                    if (step.rerender)
+                        edit.op = EditOp::RERENDER;
+                    else
+                    {
+                        const FieldState fieldState{field.kind, field.mask, caret,
+                                                    static_cast<long>(text.length()), false};
+                        edit = EditForChar(fieldState, step.keyCode, step.unicodeKey);
+                    }
+                    SimulateEdit(field.kind, field.mask, edit, text, caret);
+                    benchmark::DoNotOptimize(text);
+                    benchmark::DoNotOptimize(caret);
                 }
-                SimulateEdit(kind, mask, edit, text, caret);
-                benchmark::DoNotOptimize(text);
-                benchmark::DoNotOptimize(caret);
-            }
+            });
+        }
+    }
+}
+
+// A whole field's text pasted over the whole empty field, as a person pastes
+// a value copied from elsewhere: the cost per pasted character.
+void RegisterPastes()
+{
+    static const wxString pasted[] = {"ABCD-EFGHIJ", L"(123.45)6789/01/23--456\u20AC", "", "123456.78"};
+    for (size_t i = 0; i < DemoFields().size(); ++i)
+    {
+        const DemoField& field = DemoFields()[i];
+        if (field.mask.empty())
+            continue;
+        const wxString text = RenderMask(field.mask);
+        const wxString what = pasted[i];
+        const std::string name = std::string("paste/") + field.name;
+        g_pastes.emplace_back(name, what.length());
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [field, text, what](benchmark::State& state) {
+            const long last = static_cast<long>(text.length());
+            const FieldState state0{field.kind, field.mask, 0, last, false};
+            for (auto _ : state)
+                benchmark::DoNotOptimize(EditForPaste(state0, text, 0, last, what));
+            state.SetItemsProcessed(state.iterations() * what.length());
         });
     }
 }
@@ -218,8 +256,11 @@ void RegisterKeySteps()
 
 int main(int argc, char** argv)
 {
-    // Short runs: the whole set of benchmarks should take seconds, not minutes.
-    std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_min_time=0.1")};
+    // Short runs, five of each summed up by their median: the whole set should
+    // take seconds, and one preempted run on a shared machine should not count.
+    std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_min_time=0.05"),
+                            const_cast<char*>("--benchmark_repetitions=5"),
+                            const_cast<char*>("--benchmark_report_aggregates_only=true")};
     args.insert(args.end(), argv + 1, argv + argc);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
@@ -231,6 +272,7 @@ int main(int argc, char** argv)
     RegisterFormatting();
     RegisterPredicates();
     RegisterKeySteps();
+    RegisterPastes();
 
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -244,6 +286,13 @@ int main(int argc, char** argv)
         PrintRatio(reporter, name + " compile_per_call / compiled_once",
                    name + "/compile_per_call", name + "/compiled_once");
     }
+    std::printf("\n== key steps (every key, End and Return included, on the demo's fields) "
+                "and pastes of a whole field\n");
+    for (const std::string& name : g_keySteps)
+        std::printf("figure %s ns: %.1f\n", name.c_str(), reporter.Time(name));
+    for (const auto& [name, chars] : g_pastes)
+        std::printf("figure %s ns per pasted character: %.1f\n", name.c_str(),
+                    reporter.Time(name) / static_cast<double>(chars));
     benchmark::Shutdown();
     return 0;
 }

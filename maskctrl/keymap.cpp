@@ -20,13 +20,15 @@ KeyEdit MoveTo(long caret)
     return edit;
 }
 
-KeyEdit Op(EditOp op, long from = 0, long to = 0, const wxString& text = wxString())
+// The texts are taken by value and swapped in: wxString has no move, and an
+// edit's text is often made only to be handed over.
+KeyEdit Op(EditOp op, long from = 0, long to = 0, wxString text = wxString())
 {
     KeyEdit edit;
     edit.op = op;
     edit.from = from;
     edit.to = to;
-    edit.text = text;
+    edit.text.swap(text);
     return edit;
 }
 
@@ -39,9 +41,18 @@ KeyEdit Refuse(MaskRefusal why, wxUniChar ch, long at, KeyEdit edit = KeyEdit())
     return edit;
 }
 
-KeyEdit OpThenMoveTo(EditOp op, long from, long to, const wxString& text, long caret)
+// The refusal of one edit told by another, in place (a returned copy would copy its text).
+void CarryRefusal(KeyEdit& edit, const KeyEdit& refused)
 {
-    KeyEdit edit = Op(op, from, to, text);
+    edit.refusal = refused.refusal;
+    edit.refused = refused.refused;
+    edit.refusedAt = refused.refusedAt;
+}
+
+KeyEdit OpThenMoveTo(EditOp op, long from, long to, wxString text, long caret)
+{
+    KeyEdit edit = Op(op, from, to);
+    edit.text.swap(text);
     edit.caretMove = CaretMove::TO_POSITION;
     edit.caret = caret;
     return edit;
@@ -111,20 +122,28 @@ EditOp ClipboardOp(int keyCode, int modifiers)
 }
 
 // The smallest Replace that turns one text into the other, then the caret.
-KeyEdit ReplaceDifference(const wxString& before, const wxString& after, long caret)
+// The new text is cut out of `after` in place (which it uses up): that saves a paste a copy.
+KeyEdit ReplaceDifference(const wxString& before, wxString& after, long caret)
 {
     const size_t shorter = std::min(before.length(), after.length());
+    const wxStringCharType* const was = before.wx_str();
+    const wxStringCharType* const is = after.wx_str();
     size_t head = 0;
-    while (head < shorter && before[head] == after[head])
+    while (head < shorter && was[head] == is[head])
         ++head;
     size_t tail = 0;
-    while (tail < shorter - head && before[before.length() - 1 - tail] == after[after.length() - 1 - tail])
+    while (tail < shorter - head && was[before.length() - 1 - tail] == is[after.length() - 1 - tail])
         ++tail;
     if (head == before.length() && head == after.length())
         return MoveTo(caret);
-    return OpThenMoveTo(EditOp::REPLACE, static_cast<long>(head),
-                        static_cast<long>(before.length() - tail),
-                        after.Mid(head, after.length() - tail - head), caret);
+    KeyEdit edit = MoveTo(caret);
+    edit.op = EditOp::REPLACE;
+    edit.from = static_cast<long>(head);
+    edit.to = static_cast<long>(before.length() - tail);
+    after.erase(after.length() - tail);
+    after.erase(0, head);
+    edit.text.swap(after);
+    return edit;
 }
 
 // The character a keypad key types, or WXK_NONE for the keypad's other keys.
@@ -172,8 +191,9 @@ bool IsCtrlKey(int modifiers)
 long NextSlot(const wxString& mask, long pos, long length)
 {
     const long end = std::min(length, static_cast<long>(mask.length()));
+    const wxStringCharType* const chars = mask.wx_str();
     for (long i = std::max(pos, 0L); i < end; ++i)
-        if (mask[i] == MASK_SLOT)
+        if (chars[i] == MASK_SLOT)
             return i;
     return -1;
 }
@@ -268,22 +288,30 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
                 typable += ch;
         return Op(EditOp::REPLACE, from, to, typable);
     }
+    // The selection's slots emptied in place: EditForCut's rule without its copies.
     wxString after = text;
+    const long emptiedEnd = std::min({to, static_cast<long>(after.length()),
+                                      static_cast<long>(field.mask.length())});
+    for (long i = from; i < emptiedEnd; ++i)
+        if (field.mask.wx_str()[i] == MASK_SLOT)
+            after[i] = MASK_PLACEHOLDER;
     long caret = from;
-    SimulateEdit(field.kind, field.mask, EditForCut(field, text, from, to), after, caret);
-    caret = from;
     const long length = static_cast<long>(after.length());
     KeyEdit refusal;
     const auto refuse = [&refusal](MaskRefusal why, wxUniChar ch, long at) {
         if (refusal.refusal == MaskRefusal::NONE)
             refusal = Refuse(why, ch, at);
     };
+    const bool signedKind = IsSignedKind(field.kind);
+    const CharTest accepts = AcceptedChars(field.kind);
+    // Positions below `shaped` are in both the text and the mask.
+    const long shaped = std::min(length, static_cast<long>(field.mask.length()));
+    const wxStringCharType* const mask = field.mask.wx_str();
     for (const wxUniChar ch : pasted)
     {
         // The literal at the caret steps over itself, so that text carrying the
         // mask's literals ("2009/12/34" into «____/__/__») lands in place.
-        if (caret < length && !IsSlot(field.mask, caret) &&
-            static_cast<size_t>(caret) < field.mask.length() && field.mask[caret] == ch)
+        if (caret < shaped && mask[caret] != MASK_SLOT && mask[caret] == ch)
         {
             ++caret;
             continue;
@@ -292,12 +320,13 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
         // A control character (the line end of a copied line) is left out without a word.
         if (!placeholder && IsControlChar(ch))
             continue;
-        if (!placeholder && (!IsStorableChar(ch) || !AcceptsChar(field.kind, ch)))
+        // Below 128 every character but a control character is storable.
+        if (!placeholder && (!accepts(ch) || (ch > 127 && !IsStorableChar(ch))))
         {
             refuse(MaskRefusal::NOT_OF_KIND, ch, caret);
             continue;
         }
-        if (!placeholder && IsSignedKind(field.kind) && (ch == '-' || ch == '+'))
+        if (!placeholder && signedKind && (ch == '-' || ch == '+'))
         {
             // As typed: the sign goes to position 0 and the caret to 1.
             if (length > 0)
@@ -314,8 +343,9 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
         after[slot] = ch;
         caret = slot + 1;
     }
-    const KeyEdit edit = ReplaceDifference(text, after, caret);
-    return Refuse(refusal.refusal, refusal.refused, refusal.refusedAt, edit);
+    KeyEdit edit = ReplaceDifference(text, after, caret);
+    CarryRefusal(edit, refusal);
+    return edit;
 }
 
 wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text)
@@ -374,8 +404,9 @@ KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
     const KeyEdit pasted = EditForPaste(was, before, static_cast<long>(head),
                                         static_cast<long>(removedEnd), after.Mid(head, inserted));
     SimulateEdit(field.kind, field.mask, pasted, fixed, fixedCaret);
-    return Refuse(pasted.refusal, pasted.refused, pasted.refusedAt,
-                  ReplaceDifference(after, fixed, fixedCaret));
+    KeyEdit edit = ReplaceDifference(after, fixed, fixedCaret);
+    CarryRefusal(edit, pasted);
+    return edit;
 }
 
 bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers)
@@ -481,7 +512,8 @@ void SimulateEdit(int kind, const wxString& mask, const KeyEdit& edit,
             caret += static_cast<long>(edit.text.length());
             break;
         case EditOp::RERENDER:
-            SetDisplay(text, caret, RenderValue(kind, mask, ExtractRawValue(kind, mask, text)).display);
+            // As the control re-renders: the extracted value is already normal.
+            SetDisplay(text, caret, RenderNormalised(kind, mask, ExtractRawValue(kind, mask, text)));
             break;
         case EditOp::CLEAR:
             text.clear();

@@ -44,7 +44,9 @@ static bool IsSign(wxUniChar ch)
 wxString RenderMask(const wxString& mask)
 {
     wxString rendered(mask);
-    rendered.Replace(wxString(MASK_SLOT), wxString(MASK_PLACEHOLDER));
+    for (wxUniCharRef ch : rendered)
+        if (ch == MASK_SLOT)
+            ch = MASK_PLACEHOLDER;
     return rendered;
 }
 
@@ -103,7 +105,12 @@ static wxString SignsFirst(const wxString& value)
 static wxString RightFill(bool decimal, const wxString& mask, const wxString& unordered,
                           bool& overflow)
 {
-    const wxString value = SignsFirst(unordered);
+    // Most values hold no sign: those are taken as they are, without a copy.
+    wxString ordered;
+    const bool hasSign = std::any_of(unordered.begin(), unordered.end(), IsSign);
+    if (hasSign)
+        ordered = SignsFirst(unordered);
+    const wxString& value = hasSign ? ordered : unordered;
     wxString display = RenderMask(mask);
     size_t free = mask.length(); // positions [0, free) are still open to the fill
     for (size_t j = value.length(); j-- > 0;)
@@ -222,6 +229,7 @@ wxString ExtractRawValue(int kind, const wxString& mask, const wxString& display
     const size_t paired = std::min(display.length(), mask.length());
     const size_t lastPoint = mask.rfind(MASK_POINT);
     wxString raw;
+    raw.reserve(display.length());
     for (size_t i = 0; i < paired; ++i)
         if (IsValuePosition(kind, mask[i], display[i], i, lastPoint))
             raw += display[i];
@@ -253,6 +261,8 @@ bool KeepsMaskShape(int kind, const wxString& mask, const wxString& text)
 wxString BlankPlaceholders(const wxString& display)
 {
     wxString blanked(display);
-    blanked.Replace(wxString(MASK_PLACEHOLDER), wxString(' '));
+    for (wxUniCharRef ch : blanked)
+        if (ch == MASK_PLACEHOLDER)
+            ch = ' ';
     return blanked;
 }

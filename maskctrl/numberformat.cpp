@@ -2,13 +2,65 @@
 
 #include <wx/xlocale.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <string>
 
+namespace
+{
+
+// The longest text the short path reads: too short to overflow or underflow.
+constexpr size_t SHORT_NUMBER = 32;
+
+// A field's number is nearly always a plain decimal («120.00», «-5.5»): that is
+// read by from_chars, which gives the same correctly rounded double as strtod
+// at a fraction of its cost. False for any other text, which strtod reads.
+bool ReadPlainDecimal(const wxString& text, double* number)
+{
+    const size_t length = text.length();
+    if (length == 0 || length > SHORT_NUMBER)
+        return false;
+    std::array<char, SHORT_NUMBER> ascii{};
+    size_t digits = 0;
+    size_t points = 0;
+    for (size_t i = 0; i < length; ++i)
+    {
+        const wxUniChar ch = text[i];
+        const bool sign = i == 0 && (ch == '-' || ch == '+');
+        if (ch >= '0' && ch <= '9')
+            ++digits;
+        else if (ch == '.')
+            ++points;
+        else if (!sign)
+            return false;
+        ascii[i] = static_cast<char>(ch.GetValue());
+    }
+    if (digits == 0 || points > 1)
+        return false;
+    const char* begin = ascii.data() + (ascii[0] == '+' ? 1 : 0); // from_chars takes no "+"
+    const char* end = ascii.data() + length;
+    const auto result = std::from_chars(begin, end, *number, std::chars_format::fixed);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+// ASCII text as a wxString, made in one allocation (FromAscii makes more).
+wxString AsciiText(const std::string& ascii)
+{
+    wxString text;
+    text.reserve(ascii.size());
+    for (const char ch : ascii)
+        text += static_cast<wchar_t>(ch);
+    return text;
+}
+
+} // namespace
+
 bool ReadFiniteNumber(const wxString& text, double* number)
 {
+    if (ReadPlainDecimal(text, number))
+        return true;
     // Taken before errno is cleared: creating the C locale on first use may set it.
     const wxXLocale& cLocale = wxCLocale;
     const wxStringCharType* start = text.wx_str();
@@ -33,13 +85,23 @@ wxString FormatFixed(double value, const FixedFormat& format)
 {
     const double finite = std::isfinite(value) ? value : 0;
     const int decimals = format.decimals < 0 ? 0 : format.decimals;
-    // The largest finite double has 309 integer digits; add the sign, point and decimals.
-    std::string buffer(static_cast<size_t>(decimals) + 330, '\0');
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                      finite, std::chars_format::fixed, decimals);
+    // The largest finite double has 309 integer digits; add the sign, point and
+    // decimals. A field's number fits on the stack; only a huge one is allocated.
+    std::array<char, 64> small;
+    std::string large;
+    char* begin = small.data();
+    char* end = begin + small.size();
+    auto result = std::to_chars(begin, end, finite, std::chars_format::fixed, decimals);
     if (result.ec != std::errc())
-        return wxString();
-    buffer.resize(result.ptr - buffer.data());
+    {
+        large.resize(static_cast<size_t>(decimals) + 330);
+        begin = large.data();
+        end = begin + large.size();
+        result = std::to_chars(begin, end, finite, std::chars_format::fixed, decimals);
+        if (result.ec != std::errc())
+            return wxString();
+    }
+    std::string buffer(begin, result.ptr);
 
     if (format.alwaysSign && buffer[0] != '-')
         buffer.insert(buffer.begin(), '+');
@@ -47,5 +109,5 @@ wxString FormatFixed(double value, const FixedFormat& format)
         buffer += '.';
     if (format.width > 0 && buffer.size() < static_cast<size_t>(format.width))
         buffer.insert(0, format.width - buffer.size(), ' ');
-    return wxString::FromAscii(buffer.c_str());
+    return AsciiText(buffer);
 }
