@@ -160,9 +160,11 @@ void MaskTextCtrl::SetRawValue(const wxString& value)
 // SetRawValue(GetRawValue()), without normalising the number a second time.
 void MaskTextCtrl::ReRender()
 {
-    OwnChange change(this);
-    m_value = ExtractRawValue(m_kind, m_mask, GetValue());
-    ShowDisplay(RenderNormalised(m_kind, m_mask, m_value));
+    const wxString shown = GetValue();
+    m_value = ExtractRawValue(m_kind, m_mask, shown);
+    const wxString display = RenderNormalised(m_kind, m_mask, m_value);
+    if (display != shown)
+        ShowDisplay(display); // a tidy field is left alone: nothing to set, nothing to read back
 }
 
 void MaskTextCtrl::ShowDisplay(const wxString& display)
@@ -339,6 +341,15 @@ FieldState MaskTextCtrl::State() const
 
 void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
 {
+    if ((edit.op == EditOp::NONE || edit.op == EditOp::PASS_ON) &&
+        edit.refusal == MaskRefusal::NONE)
+    {
+        // The text stays and nothing is refused: no change to announce or
+        // record, no text to read back.
+        ++m_edits;
+        MoveCaret(edit);
+        return;
+    }
     OwnChange change(this);
     if (edit.refusal != MaskRefusal::NONE && m_refusal.refusal == MaskRefusal::NONE)
         m_refusal = edit; // told when the change is over
@@ -367,7 +378,7 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
             Redo();
             break;
         case EditOp::REPLACE:
-            Replace(edit.from, edit.to, edit.text);
+            ReplaceRange(edit.from, edit.to, edit.text);
             break;
         case EditOp::REMOVE:
             Remove(edit.from, edit.to);
@@ -387,10 +398,29 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
             break;
         }
     }
+    MoveCaret(edit);
+}
+
+void MaskTextCtrl::MoveCaret(const KeyEdit& edit)
+{
     if (edit.caretMove == CaretMove::TO_POSITION)
         SetInsertionPoint(edit.caret);
     else if (edit.caretMove == CaretMove::TO_END)
         SetInsertionPoint(GetLastPosition());
+}
+
+// Replace(from, to, text) with only the toolkit calls it needs: each of GTK's
+// text and caret changes relays out the text and notifies its listeners.
+// Typing leaves the caret at the range's start, where the toolkit's Replace
+// would set it once more.
+void MaskTextCtrl::ReplaceRange(long from, long to, const wxString& text)
+{
+    if (to > from)
+        Remove(from, to);
+    // WriteText would replace a selection that is left.
+    if (GetInsertionPoint() != from || HasSelection())
+        SetInsertionPoint(from);
+    WriteText(text);
 }
 
 // GTK deletes a selection before it hands a typed character over, which would

@@ -213,6 +213,8 @@ private:
     void ReRender();
     void ShowDisplay(const wxString& display);
     void ApplyEdit(const KeyEdit& edit);
+    void ReplaceRange(long from, long to, const wxString& text);
+    void MoveCaret(const KeyEdit& edit);
     void CollapseSelectionForTyping(const wxKeyEvent& event);
     void OnCtrlReturn(wxCommandEvent& event);
     void OnClipboardEvent(wxClipboardTextEvent& event);
