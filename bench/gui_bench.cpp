@@ -1,8 +1,11 @@
 // The real control on a (virtual) display against its floor: a plain
-// wxTextCtrl given the same change through the same toolkit operation.
-// GTK's timings drift while a run goes on, so every measurement is one
-// operation, the two sides' measurements are interleaved at random, and each
-// side is summed up by its median.
+// wxTextCtrl in the same dialog given the same key. A keystroke is timed as a
+// person pays for it: GTK's key press (the key-down, the char, GTK's own
+// handling) and then everything the event loop has ready until it is idle
+// again (queued events, CallAfter, idle handlers). GTK's timings drift while
+// a run goes on, so every measurement is one keystroke, the two sides'
+// measurements are interleaved at random, and each side is summed up by its
+// median.
 #include "bench/comparison.h"
 #include "app/maskdialog.h"
 
@@ -12,6 +15,8 @@
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+
+#include <gtk/gtk.h>
 
 #include <benchmark/benchmark.h>
 
@@ -30,16 +35,17 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 // The demo dialog with a plain text field added as the floor. The plain field
-// is a child of the same dialog, so it has the same font, style, size and
-// length limit as the amount field: only the mask logic differs.
+// is a child of the same dialog and made as wide as the amount field, so it
+// has the same font, style and size (a redraw costs by the area): only the
+// mask logic differs. Neither has a length limit
+// (SetMask lifts the native one).
 class BenchDialog : public MaskDialog
 {
 public:
     BenchDialog() : MaskDialog(nullptr)
     {
         m_plainText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                     wxDefaultSize, wxTE_PROCESS_ENTER);
-        m_plainText->SetMaxLength(m_amountText->GetMask().length());
+                                     m_amountText->GetBestSize(), wxTE_PROCESS_ENTER);
         GetSizer()->Add(m_plainText, 0, wxALL, 5);
         GetSizer()->Fit(this);
     }
@@ -53,6 +59,8 @@ private:
 
 BenchDialog* g_dialog = nullptr;
 int g_rounds = 4000;
+std::string g_only; // --only=NAME: that comparison alone (for a profiler)
+std::string g_side; // --side=masked|floor|again: with --only, that side alone
 
 void Pump(int ms)
 {
@@ -77,16 +85,64 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
     return true;
 }
 
-// Gives the field its starting text and lets GTK finish what that queued, so
-// that none of it falls into the measured time. Neither field has the focus
-// (without a window manager the dialog is never activated), so GTK does the
-// same work for both: no caret blinking or input-method updates on either.
+// Runs the event loop until nothing is ready: what a key leaves for later
+// (GTK's deferred signals and redraws, wx's queued events and CallAfter, idle
+// handlers). The redraw would wait for the next frame of GTK's frame clock,
+// which falls into a measurement or not at random: it is painted here, on
+// both sides, as a person sees the key's result.
+void RunUntilIdle()
+{
+    for (int round = 0; round < 1000; ++round)
+    {
+        bool ran = false;
+        while (g_main_context_pending(nullptr))
+        {
+            g_main_context_iteration(nullptr, FALSE);
+            ran = true;
+        }
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        gdk_window_process_all_updates();
+        G_GNUC_END_IGNORE_DEPRECATIONS
+        if (!ran && !g_main_context_pending(nullptr))
+            return;
+    }
+}
+
+// A key press as the X server would deliver it to the dialog, handed to GTK
+// directly: GTK sends it to the focused field, where wx makes the key-down
+// and the char of it.
+void PressKey(guint keyval)
+{
+    GtkWidget* top = g_dialog->m_widget;
+    GdkDisplay* display = gtk_widget_get_display(top);
+    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+    event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(top)));
+    event->key.send_event = FALSE;
+    event->key.time = GDK_CURRENT_TIME;
+    event->key.keyval = keyval;
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys,
+                                          &count) && count > 0)
+    {
+        event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+        event->key.group = static_cast<guint8>(keys[0].group);
+    }
+    g_free(keys);
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
+// Gives the field the focus, its starting text and caret, and lets GTK finish
+// what that queued, so that none of it falls into the measured time.
 void Prepare(wxTextCtrl* field, const wxString& text, long caret)
 {
+    if (wxWindow::FindFocus() != field)
+        field->SetFocus();
     field->ChangeValue(text);
     field->SetInsertionPoint(caret);
-    wxTheApp->ProcessPendingEvents();
-    wxYield();
+    RunUntilIdle();
 }
 
 double Seconds(Clock::time_point start, Clock::time_point end)
@@ -94,101 +150,100 @@ double Seconds(Clock::time_point start, Clock::time_point end)
     return std::chrono::duration<double>(end - start).count();
 }
 
-void Check(benchmark::State& state, wxTextCtrl* field, const wxString& text, long caret)
+// A case: the field's text and caret before the key, the key, and what the
+// key must leave (checked after the last measurement).
+struct Case
 {
-    if (field->GetValue() != text || field->GetInsertionPoint() != caret)
-        state.SkipWithError("the field does not show what the operation should leave");
+    wxString before;
+    long caret;
+    guint keyval;
+    wxString after;
+    long caretAfter;
+};
+
+void Check(benchmark::State& state, wxTextCtrl* field, const Case& c, bool masked)
+{
+    // The plain field inserts the "5" and keeps its text on Return.
+    const wxString after = masked ? c.after
+                           : c.keyval == GDK_KEY_Return ? c.before
+                                                        : c.before.Left(c.caret) + "5" + c.before.Mid(c.caret);
+    const long caret = masked ? c.caretAfter : c.keyval == GDK_KEY_Return ? c.caret : c.caret + 1;
+    if (field->GetValue() != after || field->GetInsertionPoint() != caret)
+        state.SkipWithError(("the field shows \"" + field->GetValue().utf8_string() + "\" at " +
+                             std::to_string(field->GetInsertionPoint()) + ", not what the key should leave")
+                                .c_str());
 }
 
-// The amount field as typing leaves it; typing "5" at position 5 keeps it so,
-// and both sides make the same change (delete one character, insert one).
-const wxString& TypedText()
+// What is timed: the key press, the floor's extra work, the deferred work.
+// Not inlined, so that a profiler can collect this alone.
+[[gnu::noinline]] void TimedKeystroke(guint keyval, const std::function<void()>& extra,
+                                      const std::function<void()>& before = {})
 {
-    static const wxString text(L"_____5.00\u20AC");
-    return text;
-}
-const long TYPED_AT = 5;
-
-// "12" typed at the start of the empty amount field, and what Return makes of it.
-const wxString& UntidyText()
-{
-    static const wxString text(L"12___0.00\u20AC");
-    return text;
-}
-const wxString& TidyText()
-{
-    static const wxString text(L"___120.00\u20AC");
-    return text;
-}
-const long UNTIDY_CARET = 2;
-
-wxKeyEvent KeyEvent(wxEventType type, wxWindow* field, int keyCode)
-{
-    wxKeyEvent key(type);
-    key.m_keyCode = keyCode;
-    key.m_uniChar = keyCode;
-    key.SetEventObject(field);
-    key.SetId(field->GetId());
-    return key;
+    if (before)
+        before();
+    PressKey(keyval);
+    if (extra)
+        extra();
+    RunUntilIdle();
 }
 
-// A typed "5": the char event through the field's handlers (length limit,
-// key map, Replace and the text event it sends).
-void KeystrokeMasked(benchmark::State& state)
+// One whole keystroke on a field, timed to the idle event loop; `extra` is
+// more work on the floor's side inside the time (the same text change).
+void Keystroke(benchmark::State& state, wxTextCtrl* field, const Case& c, bool masked,
+               const std::function<void()>& extra = {})
 {
-    MaskTextCtrl* field = g_dialog->Amount();
-    Prepare(field, TypedText(), TYPED_AT);
+    Prepare(field, c.before, c.caret);
     for (auto _ : state)
     {
         const Clock::time_point start = Clock::now();
-        wxKeyEvent key = KeyEvent(wxEVT_CHAR, field, '5');
-        field->GetEventHandler()->ProcessEvent(key);
+        TimedKeystroke(c.keyval, extra);
         state.SetIterationTime(Seconds(start, Clock::now()));
     }
-    Check(state, field, TypedText(), TYPED_AT + 1);
+    Check(state, field, c, masked);
 }
 
-void ReplaceOnPlain(benchmark::State& state)
+// The amount field ("######.##€"): a "5" over an empty slot and over a filled
+// one (a "3": a slot that already holds the typed character only moves the
+// caret), and Return in it untidy (after "12" typed at its start) and tidy.
+const Case& EmptySlot()
 {
+    static const Case c{L"______.__\u20AC", 0, GDK_KEY_5, L"5_____.__\u20AC", 1};
+    return c;
+}
+const Case& FilledSlot()
+{
+    static const Case c{L"_____3.00\u20AC", 5, GDK_KEY_5, L"_____5.00\u20AC", 6};
+    return c;
+}
+// SetValue moves the caret to 0 only when the text changes.
+const Case& UntidyReturn()
+{
+    static const Case c{L"12___0.00\u20AC", 2, GDK_KEY_Return, L"___120.00\u20AC", 0};
+    return c;
+}
+const Case& TidyReturn()
+{
+    static const Case c{L"___120.00\u20AC", 2, GDK_KEY_Return, L"___120.00\u20AC", 2};
+    return c;
+}
+
+void Masked(benchmark::State& state, const Case& c)
+{
+    Keystroke(state, g_dialog->Amount(), c, true);
+}
+
+void Plain(benchmark::State& state, const Case& c)
+{
+    Keystroke(state, g_dialog->Plain(), c, false);
+}
+
+// The floor of an untidy Return: the plain field's Return, and the same text
+// change the masked field makes, through the same toolkit operation.
+void PlainReturnThenTidy(benchmark::State& state)
+{
+    const Case& c = UntidyReturn();
     wxTextCtrl* field = g_dialog->Plain();
-    Prepare(field, TypedText(), TYPED_AT);
-    for (auto _ : state)
-    {
-        const Clock::time_point start = Clock::now();
-        field->Replace(TYPED_AT, TYPED_AT + 1, "5");
-        state.SetIterationTime(Seconds(start, Clock::now()));
-    }
-    Check(state, field, TypedText(), TYPED_AT + 1);
-}
-
-// Return in the amount field (advance-on-Enter off): the key-down handler
-// re-renders the field, SetRawValue(GetRawValue()).
-void ReturnMasked(benchmark::State& state, const wxString& before)
-{
-    MaskTextCtrl* field = g_dialog->Amount();
-    Prepare(field, before, UNTIDY_CARET);
-    for (auto _ : state)
-    {
-        const Clock::time_point start = Clock::now();
-        wxKeyEvent key = KeyEvent(wxEVT_KEY_DOWN, field, WXK_RETURN);
-        field->GetEventHandler()->ProcessEvent(key);
-        state.SetIterationTime(Seconds(start, Clock::now()));
-    }
-    // SetValue moves the caret to 0 only when the text changes.
-    Check(state, field, TidyText(), before == TidyText() ? UNTIDY_CARET : 0);
-}
-
-void SetValueOnPlain(benchmark::State& state, const wxString& before)
-{
-    wxTextCtrl* field = g_dialog->Plain();
-    Prepare(field, before, UNTIDY_CARET);
-    for (auto _ : state)
-    {
-        const Clock::time_point start = Clock::now();
-        field->SetValue(TidyText());
-        state.SetIterationTime(Seconds(start, Clock::now()));
-    }
-    Check(state, field, TidyText(), before == TidyText() ? UNTIDY_CARET : 0);
+    Keystroke(state, field, c, true, [&] { field->SetValue(c.after); });
 }
 
 // One measured operation per repetition: the random interleaving then
@@ -207,16 +262,38 @@ void Register(const std::string& name, const char* subject, void (*measured)(ben
             ->ReportAggregatesOnly(true);
 }
 
+// The plain field's own edit plus the one deletion that overwriting a slot
+// needs (GTK has no replace): what is left of a masked keystroke's cost
+// above its floor, if the two come out even.
+void PlainOverwrite(benchmark::State& state)
+{
+    const Case& c = EmptySlot();
+    wxTextCtrl* field = g_dialog->Plain();
+    Prepare(field, c.before, c.caret);
+    for (auto _ : state)
+    {
+        const Clock::time_point start = Clock::now();
+        TimedKeystroke(c.keyval, [&] {}, [&] { field->Remove(c.caret, c.caret + 1); });
+        state.SetIterationTime(Seconds(start, Clock::now()));
+    }
+    Check(state, field, c, true);
+}
+
 void RegisterAll()
 {
     // The floor against itself: how far apart two identical sides come out.
-    Register("calibration", "again", ReplaceOnPlain, ReplaceOnPlain);
-    Register("keystroke", "masked", KeystrokeMasked, ReplaceOnPlain);
-    Register("rerender", "masked", [](benchmark::State& state) { ReturnMasked(state, UntidyText()); },
-             [](benchmark::State& state) { SetValueOnPlain(state, UntidyText()); });
-    Register("rerender_tidy", "masked",
-             [](benchmark::State& state) { ReturnMasked(state, TidyText()); },
-             [](benchmark::State& state) { SetValueOnPlain(state, TidyText()); });
+    Register("calibration", "again", [](benchmark::State& s) { Plain(s, FilledSlot()); },
+             [](benchmark::State& s) { Plain(s, FilledSlot()); });
+    Register("keystroke_empty", "masked", [](benchmark::State& s) { Masked(s, EmptySlot()); },
+             [](benchmark::State& s) { Plain(s, EmptySlot()); });
+    Register("keystroke_filled", "masked", [](benchmark::State& s) { Masked(s, FilledSlot()); },
+             [](benchmark::State& s) { Plain(s, FilledSlot()); });
+    Register("keystroke_overwrite", "masked", [](benchmark::State& s) { Masked(s, EmptySlot()); },
+             PlainOverwrite);
+    Register("return_tidy", "masked", [](benchmark::State& s) { Masked(s, TidyReturn()); },
+             [](benchmark::State& s) { Plain(s, TidyReturn()); });
+    Register("return_untidy", "masked", [](benchmark::State& s) { Masked(s, UntidyReturn()); },
+             PlainReturnThenTidy);
 }
 
 } // namespace
@@ -231,6 +308,10 @@ int main(int argc, char** argv)
         // --rounds=N: measurements per side (fewer for a profiler's slow run).
         if (std::strncmp(argv[i], "--rounds=", 9) == 0)
             g_rounds = std::max(1, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--only=", 7) == 0)
+            g_only = argv[i] + 7;
+        else if (std::strncmp(argv[i], "--side=", 7) == 0)
+            g_side = argv[i] + 7;
         else
             args.push_back(argv[i]);
     }
@@ -260,15 +341,29 @@ int main(int argc, char** argv)
 
     RegisterAll();
     MedianReporter reporter;
-    RunComparison(reporter, "calibration", "the floor below against itself", "again");
-    RunComparison(reporter, "keystroke",
-                  "a typed \"5\" in the amount field / Replace(p, p+1, \"5\") on a plain field");
-    RunComparison(reporter, "rerender",
-                  "Return in the amount field showing \"12___0.00\u20AC\" / SetValue of the "
-                  "tidy \"___120.00\u20AC\"");
-    RunComparison(reporter, "rerender_tidy",
-                  "Return in the tidy amount field / SetValue of the same text (no text "
-                  "changes on either side)");
+    const auto Compare = [](MedianReporter& reporter, const std::string& name,
+                            const std::string& what, const std::string& subject = "masked") {
+        if (!g_side.empty() && g_only == name)
+            benchmark::RunSpecifiedBenchmarks(&reporter, "^" + name + "/" + g_side + "/");
+        else if (g_only.empty() || g_only == name)
+            RunComparison(reporter, name, what, subject);
+    };
+    Compare(reporter, "calibration", "a \"5\" typed in the plain field, against itself", "again");
+    Compare(reporter, "keystroke_empty",
+                  "a \"5\" typed over the empty slot at 0 of the amount field / the same key in a "
+                  "plain field with the same text");
+    Compare(reporter, "keystroke_filled",
+                  "a \"5\" typed over the \"5\" in \"_____5.00\u20AC\" / the same key in a plain "
+                  "field with the same text");
+    Compare(reporter, "keystroke_overwrite",
+            "the empty-slot keystroke / the plain field's Remove(0, 1) and then the same key "
+            "(information: what is left above the floor)");
+    Compare(reporter, "return_tidy",
+                  "Return in the tidy amount field \"___120.00\u20AC\" / Return in a plain field "
+                  "with the same text (neither text changes)");
+    Compare(reporter, "return_untidy",
+                  "Return in \"12___0.00\u20AC\", which it tidies / Return in a plain field, then "
+                  "SetValue of the tidy text");
 
     g_dialog->Destroy();
     Pump(20);

@@ -1,5 +1,6 @@
-// The floor for the demo's start-up and memory: a dialog with four plain text
-// fields and nothing else, ended by a close request as the demo is.
+// For information beside the demo's start-up and memory: a bare dialog with
+// four plain text fields and nothing else, ended by a close request as the
+// demo is. The floor that counts is plaindemo, the demo's own dialog.
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/sizer.h>

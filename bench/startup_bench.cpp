@@ -1,7 +1,10 @@
 // Start-up time (to the dialog's window being mapped) and peak memory of the
-// demo against a minimal program with four plain text fields. The two are
-// started alternately on one X display; each is ended by a close request, as
-// a window manager would send it, once its window is up.
+// demo against its floor, the same dialog with plain text fields (plaindemo),
+// and for information against a bare dialog with four plain fields. The floor
+// runs twice per round, as two sides, to show how far identical programs come
+// apart. The programs are started in turn on one X display, in an order that
+// rotates from round to round; each is ended by a close request, as a window
+// manager would send it, once its window is up.
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -218,45 +221,56 @@ void PrintSide(const Program& program, const std::vector<T>& values, const char*
 
 int main(int argc, char** argv)
 {
-    if (argc < 3)
+    if (argc < 4)
     {
-        std::fprintf(stderr, "usage: %s MASKDEMO PLAINDIALOG [ROUNDS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s MASKDEMO PLAINDEMO PLAINDIALOG [ROUNDS]\n", argv[0]);
         return 2;
     }
-    const int rounds = argc > 3 ? std::atoi(argv[3]) : 20;
+    const int rounds = argc > 4 ? std::atoi(argv[4]) : 20;
     Display* display = XOpenDisplay(nullptr);
     if (!display)
     {
         std::fprintf(stderr, "no X display\n");
         return 1;
     }
-    Program demo{"maskdemo", argv[1], "wxWidgets Application Template", {}, {}};
-    Program plain{"plaindialog", argv[2], "Plain Text Fields", {}, {}};
+    const char* const demoTitle = "wxWidgets Application Template";
+    Program demo{"maskdemo", argv[1], demoTitle, {}, {}};
+    Program floor{"plaindemo", argv[2], demoTitle, {}, {}};
+    Program again{"plaindemo'", argv[2], demoTitle, {}, {}};
+    Program bare{"plaindialog", argv[3], "Plain Text Fields", {}, {}};
+    Program* programs[] = {&demo, &floor, &again, &bare};
+    const int count = 4;
     Driver driver(display);
 
-    // One unrecorded start each fills the caches (files, fonts) for both.
-    bool ok = driver.RunOnce(demo, false) && driver.RunOnce(plain, false);
-    // Alternate which goes first, so that neither always follows the other.
+    // One unrecorded start each fills the caches (files, fonts) for all.
+    bool ok = driver.RunOnce(demo, false) && driver.RunOnce(floor, false) &&
+              driver.RunOnce(bare, false);
+    // Rotate the order, so that none always follows another.
     for (int round = 0; ok && round < rounds; ++round)
-    {
-        Program& first = round % 2 ? plain : demo;
-        Program& second = round % 2 ? demo : plain;
-        ok = driver.RunOnce(first, true) && driver.RunOnce(second, true);
-    }
+        for (int i = 0; ok && i < count; ++i)
+            ok = driver.RunOnce(*programs[(round + i) % count], true);
     XCloseDisplay(display);
     if (!ok)
         return 1;
 
     std::printf("\n== startup: time from start to the dialog's window being mapped\n");
-    PrintSide(demo, demo.startMs, "ms");
-    PrintSide(plain, plain.startMs, "ms");
-    std::printf("ratio startup maskdemo / plaindialog: %.3f\n",
-                Median(demo.startMs) / Median(plain.startMs));
+    for (const Program* program : programs)
+        PrintSide(*program, program->startMs, "ms");
+    std::printf("ratio startup maskdemo / plaindemo: %.3f\n",
+                Median(demo.startMs) / Median(floor.startMs));
+    std::printf("ratio startup plaindemo' / plaindemo (the floor against itself): %.3f\n",
+                Median(again.startMs) / Median(floor.startMs));
+    std::printf("ratio startup maskdemo / plaindialog (information): %.3f\n",
+                Median(demo.startMs) / Median(bare.startMs));
 
     std::printf("\n== memory: peak resident set (Maximum resident set size of /usr/bin/time -v)\n");
-    PrintSide(demo, demo.peakKb, "kB");
-    PrintSide(plain, plain.peakKb, "kB");
-    std::printf("ratio memory maskdemo / plaindialog: %.3f\n",
-                Median(demo.peakKb) / Median(plain.peakKb));
+    for (const Program* program : programs)
+        PrintSide(*program, program->peakKb, "kB");
+    std::printf("ratio memory maskdemo / plaindemo: %.3f\n",
+                Median(demo.peakKb) / Median(floor.peakKb));
+    std::printf("ratio memory plaindemo' / plaindemo (the floor against itself): %.3f\n",
+                Median(again.peakKb) / Median(floor.peakKb));
+    std::printf("ratio memory maskdemo / plaindialog (information): %.3f\n",
+                Median(demo.peakKb) / Median(bare.peakKb));
     return 0;
 }
