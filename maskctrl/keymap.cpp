@@ -95,7 +95,7 @@ KeyEdit End()
     return edit;
 }
 
-// The clipboard keys: Ctrl with A, C, X or V (GTK sends the control codes 1,
+// The clipboard keys: Ctrl with A, C, X or V (GTK and MSW send the control codes 1,
 // 3, 24 and 22; other ports the letters), Ctrl+Insert copies, Shift+Insert
 // pastes, Shift+Delete cuts. Without these modifiers the codes keep their rule.
 EditOp ClipboardOp(int keyCode, int modifiers)

@@ -16,6 +16,22 @@
 // The command of the control's one accelerator, Ctrl+Return.
 static const int CTRL_RETURN_COMMAND = 13;
 
+// Where the toolkit's ports differ in a fact the control rests on (see
+// docs/platform-differences.md), the fact is named where it is handled:
+//   wxGTK: the entry deletes a selection before the char event (typing collapses it
+//          in key-down); middle click pastes the primary selection; after a change
+//          it did not make, the entry moves the caret past what it inserted.
+//   wxMSW: Return reaches a field only with wxTE_PROCESS_ENTER (otherwise the
+//          dialog takes it); the insertion point is always the selection's start
+//          and nothing is deleted before the char event; Ctrl+A/C/X/V come as the
+//          char events 1, 3, 24, 22 like GTK's, and the native menu's cut and paste
+//          as wxEVT_TEXT_CUT and wxEVT_TEXT_PASTE.
+#ifdef __WXMSW__
+static const long NATIVE_STYLE = wxTE_PROCESS_ENTER;
+#else
+static const long NATIVE_STYLE = 0;
+#endif
+
 // While one lives, the text changes the control sees are its own: they are not
 // reconciled and their wxEVT_TEXT goes nowhere. When the outermost one ends,
 // listeners get one wxEVT_TEXT with the final text if the text changed, always
@@ -94,7 +110,7 @@ static wxString ClipboardText(bool primary)
 MaskTextCtrl::MaskTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value,
                            const wxPoint& pos, const wxSize& size, long style,
                            const wxValidator& validator, const wxString& name)
-    : wxTextCtrl(parent, id, value, pos, size, style, validator, name)
+    : wxTextCtrl(parent, id, value, pos, size, style | NATIVE_STYLE, validator, name)
 {
     // Not in the initialiser list: GetValue reads members declared after m_shown.
     // cppcheck-suppress useInitializationList
@@ -119,7 +135,9 @@ MaskTextCtrl::MaskTextCtrl(wxWindow* parent, wxWindowID id, const wxString& valu
     Connect(wxEVT_CONTEXT_MENU, wxContextMenuEventHandler(MaskTextCtrl::OnContextMenu));
     Connect(wxID_CUT, wxID_DELETE, wxEVT_MENU, wxCommandEventHandler(MaskTextCtrl::OnMenuCommand));
     Connect(wxID_UNDO, wxID_REDO, wxEVT_MENU, wxCommandEventHandler(MaskTextCtrl::OnMenuCommand));
+#ifdef __WXGTK__
     Connect(wxEVT_MIDDLE_DOWN, wxMouseEventHandler(MaskTextCtrl::OnMiddleDown));
+#endif
     Connect(wxEVT_LEFT_DOWN, wxMouseEventHandler(MaskTextCtrl::OnLeftDown));
     Connect(wxEVT_SET_FOCUS, wxFocusEventHandler(MaskTextCtrl::OnFocusChange));
     Connect(wxEVT_KILL_FOCUS, wxFocusEventHandler(MaskTextCtrl::OnFocusChange));
@@ -253,7 +271,8 @@ void MaskTextCtrl::GetSelectionOrCaret(long& from, long& to) const
         from = to = GetInsertionPoint();
 }
 
-// GTK's own cut and paste (its key bindings, its menu) would break a mask's shape.
+// The native cut and paste (GTK's key bindings and signals, MSW's WM_CUT and
+// WM_PASTE) would break a mask's shape.
 void MaskTextCtrl::OnClipboardEvent(wxClipboardTextEvent& event)
 {
     if (m_mask.empty())
@@ -323,7 +342,9 @@ void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
     RestoreKeptCaret();
     if (event.GetKeyCode() != WXK_RETURN && event.GetKeyCode() != WXK_NUMPAD_ENTER)
     {
+#ifdef __WXGTK__
         CollapseSelectionForTyping(event);
+#endif
         event.Skip();
         return;
     }
@@ -458,9 +479,11 @@ bool MaskTextCtrl::TryBefore(wxEvent& event)
 // before the next key if that comes first, unless the field was edited since.
 void MaskTextCtrl::KeepCaretAfterForeignChange()
 {
+#ifdef __WXGTK__
     m_caretToKeep = GetInsertionPoint();
     m_caretEdits = ++m_edits;
     CallAfter(&MaskTextCtrl::RestoreKeptCaret);
+#endif // wxMSW leaves the caret where the mask put it
 }
 
 void MaskTextCtrl::RestoreKeptCaret()

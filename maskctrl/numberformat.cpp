@@ -5,6 +5,8 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 
@@ -57,18 +59,47 @@ wxString AsciiText(const std::string& ascii)
 
 } // namespace
 
-bool ReadFiniteNumber(const wxString& text, double* number)
+#if wxUSE_XLOCALE
+// strtod in the C locale: the number read, and whether it took any character.
+static double StrtodC(const wxString& text, bool* took)
 {
-    if (ReadPlainDecimal(text, number))
-        return true;
     // Taken before errno is cleared: creating the C locale on first use may set it.
     const wxXLocale& cLocale = wxCLocale;
     const wxStringCharType* start = text.wx_str();
     wxStringCharType* end = nullptr;
     errno = 0;
     const double read = wxStrtod_l(start, &end, cLocale);
+    *took = end != start;
+    return read;
+}
+#elif defined(__WINDOWS__)
+// wxMSW built with mingw-w64 has no wxXLocale (no locale_t): the C runtime's
+// own C locale reads the number. Number syntax is ASCII; every other character
+// ends it as it would in strtod.
+static double StrtodC(const wxString& text, bool* took)
+{
+    static const _locale_t cLocale = _create_locale(LC_NUMERIC, "C");
+    std::string ascii;
+    for (const wxUniChar ch : text)
+        ascii += ch.IsAscii() ? static_cast<char>(ch.GetValue()) : '\x7f';
+    char* end = nullptr;
+    errno = 0;
+    const double read = _strtod_l(ascii.c_str(), &end, cLocale);
+    *took = end != ascii.c_str();
+    return read;
+}
+#else
+#error "no way to read a number in the C locale"
+#endif
+
+bool ReadFiniteNumber(const wxString& text, double* number)
+{
+    if (ReadPlainDecimal(text, number))
+        return true;
+    bool took = false;
+    const double read = StrtodC(text, &took);
     // An overflow reads as infinity, so this also refuses numbers beyond a double.
-    if (end == start || !std::isfinite(read))
+    if (!took || !std::isfinite(read))
         return false;
     // A number too small for a double is 0, never «-0».
     *number = errno == ERANGE ? 0 : read;

@@ -2,6 +2,13 @@
 
 #include <wx/icon.h>
 
+#ifdef __WXMSW__
+// Windows: the icon resource "aaaa" of the .exe (resources/maskdemo.rc), all its sizes.
+wxIconBundle AppIcon()
+{
+    return wxIconBundle("aaaa", nullptr);
+}
+#else
 #include "resources/aaaa16.xpm"
 #include "resources/aaaa32.xpm"
 
@@ -12,3 +19,4 @@ wxIconBundle AppIcon()
     icons.AddIcon(wxIcon(aaaa16_xpm));
     return icons;
 }
+#endif

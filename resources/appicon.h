@@ -4,7 +4,7 @@
 #include <wx/iconbndl.h>
 
 // The application icon "aaaa": 32 by 32 and 16 by 16 images, compiled in
-// because GTK has no icon resources.
+// because GTK has no icon resources; on Windows the .exe's icon resource.
 wxIconBundle AppIcon();
 
 #endif

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages that the project needs and that are missing.
-# This list is the one place where they are named.
+# This list is the one place where they are named. "deps.sh msw" installs what
+# the Windows build needs instead: the mingw-w64 cross compiler, wine, and apt's
+# source entries for the toolkit's source package.
 set -e
 PACKAGES="
     cmake make g++ pkg-config
@@ -13,6 +15,31 @@ PACKAGES="
     time
     fonts-liberation
 "
+MSW_PACKAGES="
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    wine wine64
+    libgtest-dev cmake make xvfb xauth xdotool imagemagick
+"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+norecommends=""
+
+if [ "$1" = msw ]; then
+    PACKAGES="$MSW_PACKAGES"
+    # Wine's recommendations (Mono, Gecko, fonts, ...) are not needed: 1 GB less.
+    norecommends="--no-install-recommends"
+    # The toolkit's source comes from Debian's source package: apt needs deb-src.
+    if ! apt-cache showsrc wxwidgets3.2 2>/dev/null | grep -q '^Package:'; then
+        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+            sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+                $sudo tee /etc/apt/sources.list.d/maskctrl-src.sources >/dev/null
+        else
+            sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
+                $sudo tee /etc/apt/sources.list.d/maskctrl-src.list >/dev/null
+        fi
+        $sudo apt-get update -qq
+    fi
+fi
 
 missing=""
 for package in $PACKAGES; do
@@ -22,7 +49,5 @@ done
 [ -z "$missing" ] && exit 0
 
 echo "Installing:$missing"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $norecommends $missing

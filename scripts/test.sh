@@ -4,8 +4,9 @@
 # (gcc, warnings as errors), a clang build (warnings as errors) with short runs
 # of the fuzzers (FUZZ_SECONDS each, 30 by default), a memory check of the real
 # demo, the tests of the plain build (shared library), installing and embedding
-# included, the API reference (a Doxygen warning fails), and the Debian
-# packages: built, unpacked into a throw-away directory, used, and checked by lintian.
+# included, the API reference (a Doxygen warning fails), the Debian packages:
+# built, unpacked into a throw-away directory, used, and checked by lintian,
+# and the Windows build with its tests under wine (scripts/test-msw.sh).
 # Tests that open windows get virtual displays of their own; no display is needed.
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -46,3 +47,6 @@ cmake --build "$root/build-deb/static" --parallel "$jobs"
 "$root/tests/install/install_test.sh" "$root/build-deb/static" "$root"
 echo "== Debian packages: unpacked, embedded, lintian"
 "$root/tests/install/deb_test.sh" "$root/build-deb"
+
+echo "== Windows build (mingw-w64, wxMSW) and its tests under wine"
+"$root/scripts/test-msw.sh"

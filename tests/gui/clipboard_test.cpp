@@ -152,12 +152,13 @@ TEST_F(ClipboardTest, ContextMenuPasteKeepsTheShape)
     Focus(digits, 0);
     // The menu is modal: its keys are sent from outside while it is open.
     // Cut and Copy are disabled (nothing selected), so the first Down is Paste.
-    ASSERT_EQ(std::system("xdotool sleep 0.5 key Down sleep 0.2 key Return &"), 0);
+    StartXdotool({"sleep", "0.5", "key", "Down", "sleep", "0.2", "key", "Return"});
     Click(digits, wxMOUSE_BTN_RIGHT);
     EXPECT_TRUE(WaitUntil([&] { return digits->GetValue() != U8("(___.__)____/__/__--___€"); }));
     EXPECT_EQ(digits->GetValue(), U8("(123.45)2009/12/34--___€"));
 }
 
+#ifdef __WXGTK__ // the primary selection and its middle-click paste are X's and GTK's
 TEST_F(ClipboardTest, MiddleClickPastesThePrimarySelectionThroughTheMask)
 {
     MaskTextCtrl* amount = m_dialog->m_amountText;
@@ -170,7 +171,9 @@ TEST_F(ClipboardTest, MiddleClickPastesThePrimarySelectionThroughTheMask)
     wxTheClipboard->Clear();
     wxTheClipboard->UsePrimarySelection(false);
 }
+#endif
 
+#ifdef __WXGTK__ // Windows' single-line EDIT control has no drag and drop of text
 // Text dropped onto a masked field goes in where it is dropped, as a paste would.
 TEST_F(ClipboardTest, DroppedTextGoesInLikeAPaste)
 {
@@ -198,5 +201,6 @@ TEST_F(ClipboardTest, DroppedTextGoesInLikeAPaste)
     EXPECT_EQ(amount->GetValue(), U8("_12340.00€")); // dropped after the first slot
     EXPECT_EQ(free->GetValue(), "12ab34");            // a copy: the source keeps its text
 }
+#endif
 
 } // namespace

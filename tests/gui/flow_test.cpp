@@ -446,6 +446,7 @@ TEST_F(FlowTest, ShiftInsertPastesAtTheCaret)
     }
 }
 
+#ifdef __WXGTK__ // Windows' single-line EDIT control has no drag and drop of text
 // A move takes the text out of the source as a cut would: a masked source
 // keeps its literals and its length.
 TEST_F(FlowTest, ShiftDragMovesOutOfAMaskedFieldKeepingItsShape)
@@ -461,7 +462,9 @@ TEST_F(FlowTest, ShiftDragMovesOutOfAMaskedFieldKeepingItsShape)
     EXPECT_TRUE(WaitUntil([&] { return alpha->GetValue() != "abcd-ghij__"; }, 2000));
     EXPECT_EQ(alpha->GetValue(), "____-ghij__");
 }
+#endif
 
+#ifdef __WXGTK__ // GTK's own Unicode entry (Ctrl+Shift+U); wxMSW has no such input method
 // GTK's Unicode entry: Ctrl+Shift+U, the hexadecimal code, then Ctrl and Shift
 // let go; the input method commits the character when they are released.
 TEST_F(FlowTest, InputMethodCommitGoesInLikeTyping)
@@ -494,6 +497,7 @@ TEST_F(FlowTest, InputMethodCommitGoesInLikeTyping)
         EXPECT_LE(amount->GetValue().length(), maskLength) << "U+" << step.hex;
     }
 }
+#endif
 
 TEST_F(FlowTest, PastingARawValueFillsTheSlotsPastTheLiteral)
 {

@@ -1,14 +1,28 @@
 #include "guitest.h"
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#ifdef __WXMSW__
+#include <process.h>
+#include <windows.h>
+#else
 #include <X11/Xlib.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#endif
 
 #include <cstdio>
+#include <fstream>
+
+#ifndef __WXMSW__
+extern char** environ;
+#endif
 
 void Pump(int ms)
 {
@@ -25,9 +39,12 @@ void Settle()
 {
     // XSync returns once the server has handled our requests; the events they
     // caused are queued before its reply, and the toolkit then dispatches them.
+    // On Windows simulated input is in the thread's queue once SendInput returns.
     for (int round = 0; round < 3; ++round)
     {
+#ifndef __WXMSW__
         XSync(wxGetX11Display(), False);
+#endif
         wxYield();
         wxTheApp->ProcessPendingEvents();
     }
@@ -45,6 +62,102 @@ void Type(const char* text)
     wxUIActionSimulator().Text(text);
     Settle();
 }
+
+#ifdef __WXMSW__
+namespace
+{
+
+// A Unix program started from wine has no handle to wait on: a shell runs it
+// and writes its exit status to a file, which the test waits for.
+std::wstring ShellCommand(const std::vector<std::string>& arguments, const std::string& statusFile)
+{
+    std::string command = "xdotool";
+    for (const std::string& argument : arguments)
+    {
+        std::string quoted;
+        for (const char c : argument)
+            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        command += " '" + quoted + "'";
+    }
+    if (!statusFile.empty())
+        command += "; echo $? >" + statusFile;
+    return wxString::FromUTF8(command).ToStdWstring();
+}
+
+void StartShell(const std::wstring& command)
+{
+    _wspawnl(_P_NOWAIT, L"/bin/sh", L"sh", L"-c", command.c_str(), nullptr);
+}
+
+} // namespace
+
+void StartXdotool(const std::vector<std::string>& arguments)
+{
+    StartShell(ShellCommand(arguments, ""));
+}
+
+std::string RunXdotool(const std::vector<std::string>& arguments, long timeoutMs)
+{
+    static int runs = 0;
+    const std::string status = "/tmp/guitest-xdotool-" + std::to_string(GetCurrentProcessId()) +
+                               "-" + std::to_string(++runs);
+    const std::string seenFromWine = "Z:" + status;
+    std::remove(seenFromWine.c_str());
+    StartShell(ShellCommand(arguments, status));
+    wxStopWatch clock;
+    int code = -1;
+    while (!(std::ifstream(seenFromWine) >> code))
+    {
+        if (clock.Time() > timeoutMs)
+            return "xdotool did not finish";
+        Pump(2);
+    }
+    std::remove(seenFromWine.c_str());
+    return code == 0 ? "" : "xdotool failed";
+}
+#else
+namespace
+{
+
+pid_t SpawnXdotool(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), "xdotool");
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (std::string& argument : arguments)
+        argv.push_back(&argument[0]);
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    return posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+}
+
+} // namespace
+
+void StartXdotool(const std::vector<std::string>& arguments)
+{
+    SpawnXdotool(arguments); // the test waits for its keys, not for it
+}
+
+std::string RunXdotool(const std::vector<std::string>& arguments, long timeoutMs)
+{
+    const pid_t pid = SpawnXdotool(arguments);
+    if (pid < 0)
+        return "xdotool could not be started";
+    wxStopWatch clock;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0)
+    {
+        if (clock.Time() > timeoutMs)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return "xdotool did not finish";
+        }
+        Pump(2);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "xdotool failed";
+}
+#endif
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
@@ -95,7 +208,15 @@ int main(int argc, char** argv)
         return 1;
     }
     wxTheApp->CallOnInit();
-    const int result = RUN_ALL_TESTS();
+    int result = 0;
+    {
+#ifdef __WXMSW__
+        // wxMSW's wxYield dispatches no Windows messages unless a loop is active.
+        wxEventLoop loop;
+        wxEventLoopActivator active(&loop);
+#endif
+        result = RUN_ALL_TESTS();
+    }
     wxTheApp->OnExit();
     wxEntryCleanup();
     return result;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 // Lets the toolkit handle its events for about ms milliseconds.
 void Pump(int ms = 50);
@@ -23,6 +25,14 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
 // until the toolkit has handled it.
 void Key(int keyCode, int modifiers = 0);
 void Type(const char* text);
+
+// Runs xdotool, a program of the X host (from a Windows test under wine too),
+// with these arguments (UTF-8) while the toolkit handles its events: "" once it
+// has ended well, else what went wrong.
+std::string RunXdotool(const std::vector<std::string>& arguments, long timeoutMs = 10000);
+
+// Starts xdotool and returns at once, for keys the test waits for itself.
+void StartXdotool(const std::vector<std::string>& arguments);
 
 // Gives the keyboard focus to a window of an active top-level window (without
 // a window manager, showing a window does not activate it).

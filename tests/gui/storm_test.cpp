@@ -13,11 +13,6 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -205,35 +200,11 @@ protected:
 
     // Runs xdotool with these arguments, handling events until it ends: the
     // characters it maps to a spare key exist only while it runs.
-    void Xdotool(std::vector<std::string> arguments)
+    void Xdotool(const std::vector<std::string>& arguments)
     {
-        arguments.insert(arguments.begin(), "xdotool");
-        std::vector<char*> argv;
-        argv.reserve(arguments.size() + 1);
-        for (std::string& argument : arguments)
-            argv.push_back(&argument[0]);
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0)
-        {
-            m_harnessFault = "xdotool could not be started";
-            return;
-        }
-        wxStopWatch clock;
-        int status = 0;
-        while (waitpid(pid, &status, WNOHANG) == 0)
-        {
-            if (clock.Time() > XDOTOOL_TIMEOUT_MS)
-            {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                m_harnessFault = "xdotool did not finish";
-                return;
-            }
-            Pump(2);
-        }
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            m_harnessFault = "xdotool failed";
+        const std::string fault = RunXdotool(arguments, XDOTOOL_TIMEOUT_MS);
+        if (!fault.empty())
+            m_harnessFault = fault;
     }
 
     // A press, a few moves and a release; the toolkit may take a press on a

@@ -30,8 +30,7 @@ protected:
     // runs in the background while the toolkit takes the key.
     void TypeWithXdotool(MaskTextCtrl* field, const char* utf8, const wxString& expected)
     {
-        const std::string command = std::string("xdotool type --delay 400 '") + utf8 + "' &";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        StartXdotool({"type", "--delay", "400", utf8});
         EXPECT_TRUE(WaitUntil([&] { return field->GetValue() == expected; }, 20000))
             << "shows «" << field->GetValue() << "»";
     }
@@ -177,7 +176,7 @@ TEST_F(TypingTest, EuroIsRejectedByTheAmountField)
         m_seen.push_back(event.GetUnicodeKey());
         event.Skip();
     });
-    ASSERT_EQ(std::system("xdotool type --delay 400 '€' &"), 0);
+    StartXdotool({"type", "--delay", "400", "€"});
     EXPECT_TRUE(WaitUntil([this] { return !m_seen.empty(); }, 20000));
     ASSERT_EQ(m_seen.size(), 1u);
     EXPECT_EQ(m_seen[0], 0x20AC);

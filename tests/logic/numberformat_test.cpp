@@ -127,7 +127,12 @@ class UnderGermanLocale : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "LOCPATH must hold de_DE.UTF-8";
+#ifdef __WINDOWS__
+        const char* const german = "German_Germany.1252"; // the C runtime's name for it
+#else
+        const char* const german = "de_DE.UTF-8"; // from the build's LOCPATH
+#endif
+        ASSERT_NE(std::setlocale(LC_ALL, german), nullptr) << german;
         ASSERT_EQ(wxString::Format("%.2f", 1.5), "1,50"); // the locale is really in force
     }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }

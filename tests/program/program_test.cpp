@@ -36,21 +36,34 @@ protected:
     {
         if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0)
         {
+            kill(-m_pid, SIGKILL); // the runner's children too
             kill(m_pid, SIGKILL);
             waitpid(m_pid, nullptr, 0);
         }
         XCloseDisplay(m_display);
     }
 
+    // The demo this build made, or MASKDEMO through MASKDEMO_RUNNER when they
+    // are set (scripts/test-msw.sh: the Windows demo through wine). The demo
+    // gets a process group of its own, so that TearDown ends a runner's children.
     void Start(std::vector<std::string> args = {})
     {
-        args.insert(args.begin(), MASKDEMO_PATH);
+        const char* const demo = std::getenv("MASKDEMO");
+        const char* const runner = std::getenv("MASKDEMO_RUNNER");
+        args.insert(args.begin(), demo ? demo : MASKDEMO_PATH);
+        if (runner)
+            args.insert(args.begin(), runner);
         std::vector<char*> argv;
         argv.reserve(args.size() + 1);
         for (std::string& arg : args)
             argv.push_back(arg.data());
         argv.push_back(nullptr);
-        ASSERT_EQ(posix_spawn(&m_pid, MASKDEMO_PATH, nullptr, nullptr, argv.data(), environ), 0);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+        ASSERT_EQ(posix_spawn(&m_pid, argv[0], nullptr, &attributes, argv.data(), environ), 0);
+        posix_spawnattr_destroy(&attributes);
     }
 
     // The dialog's top-level window, once it is mapped.
