@@ -106,6 +106,13 @@ void GUIDialog::OnShow(wxShowEvent& event)
         m_digitText->SetMinSize(wxSize(digitWidth, -1));
         GetSizer()->Fit(this);
         Centre(wxBOTH);
+#ifdef __WXMSW__
+        // wxMSW would give the start-up focus to the first control that takes
+        // it, the About button, and SetFocus selects nothing there: the first
+        // field has the focus with its whole text selected, as on GTK.
+        m_alphaText->SetFocus();
+        m_alphaText->SelectAll();
+#endif
     }
     event.Skip();
 }

@@ -151,8 +151,13 @@ TEST_F(ClipboardTest, ContextMenuPasteKeepsTheShape)
     SetClipboardText("(123.45)2009/12/34");
     Focus(digits, 0);
     // The menu is modal: its keys are sent from outside while it is open.
-    // Cut and Copy are disabled (nothing selected), so the first Down is Paste.
+    // Cut and Copy are disabled (nothing selected), so the first Down is Paste
+    // in GTK's menu; Windows' menus highlight disabled items too.
+#ifdef __WXMSW__
+    StartXdotool({"sleep", "0.5", "key", "Down", "Down", "Down", "sleep", "0.2", "key", "Return"});
+#else
     StartXdotool({"sleep", "0.5", "key", "Down", "sleep", "0.2", "key", "Return"});
+#endif
     Click(digits, wxMOUSE_BTN_RIGHT);
     EXPECT_TRUE(WaitUntil([&] { return digits->GetValue() != U8("(___.__)____/__/__--___€"); }));
     EXPECT_EQ(digits->GetValue(), U8("(123.45)2009/12/34--___€"));

@@ -82,6 +82,31 @@ protected:
         return HasFocus(field);
     }
 
+#ifdef __WXMSW__
+    // Where a click puts the caret at pos: Windows' EDIT control puts it at the
+    // character boundary nearest the click, and tells where each character begins.
+    wxPoint PointAt(MaskTextCtrl* field, long pos) const
+    {
+        const long last = field->GetLastPosition();
+        const int y = field->GetClientSize().y / 2;
+        const int x = pos < last ? field->PositionToCoords(pos).x + 1
+                                 : field->PositionToCoords(last - 1).x +
+                                       field->GetTextExtent(field->GetValue().Last()).x - 1;
+        return field->ClientToScreen(wxPoint(x, y));
+    }
+
+    // Where a field's text begins: the x of the first character of a field
+    // whose text is not scrolled (the fields share the theme's margins).
+    int TextAreaLeft() const
+    {
+        return m_dialog->m_alphaText->PositionToCoords(0).x;
+    }
+
+    bool ShowsItsStart(MaskTextCtrl* field) const
+    {
+        return field->PositionToCoords(0).x == m_textLeft;
+    }
+#else
     // Where a click puts the caret at pos: just left of the middle of the
     // character there (right of the middle of the last one, for the end), in
     // the part of it that the field shows. The toolkit's layout finds it.
@@ -127,6 +152,15 @@ protected:
         }
         return 0;
     }
+
+    // Whether the field's text is not scrolled: nothing of it left of the text area.
+    bool ShowsItsStart(MaskTextCtrl* field) const
+    {
+        long hit = -1;
+        return field->HitTest(wxPoint(m_textLeft - 1, field->GetClientSize().y / 2), &hit) ==
+               wxTE_HT_BEFORE;
+    }
+#endif
 
     // Successive clicks close together are a double or triple click to GTK:
     // a click that means to be single waits until the last one is out of reach.
@@ -556,9 +590,7 @@ TEST_F(FlowTest, TheFirstTwoFieldsShowTheirWholeMask)
         const int needed = field->GetSizeFromTextSize(field->GetTextExtent(text).x).x;
         EXPECT_GE(field->GetSize().x, needed) << "«" << text << "»";
         ASSERT_TRUE(TabTo(field));
-        long hit = -1;
-        EXPECT_EQ(field->HitTest(wxPoint(m_textLeft - 1, field->GetClientSize().y / 2), &hit),
-                  wxTE_HT_BEFORE) << "«" << text << "» scrolls to show the caret";
+        EXPECT_TRUE(ShowsItsStart(field)) << "«" << text << "» scrolls to show the caret";
     }
 }
 

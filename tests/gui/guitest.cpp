@@ -37,18 +37,26 @@ void Pump(int ms)
 
 void Settle()
 {
+#ifdef __WXMSW__
+    // Wine's server hands simulated input to the thread a little later: the
+    // events are handled once its queue has stayed empty for a few rounds.
+    wxStopWatch clock;
+    for (int quiet = 0; quiet < 3 && clock.Time() < 2000;)
+    {
+        Pump(5);
+        quiet = HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0 ? quiet + 1 : 0;
+    }
+#else
     // XSync returns once the server has handled our requests; the events they
     // caused are queued before its reply, and the toolkit then dispatches them.
-    // On Windows simulated input is in the thread's queue once SendInput returns.
     for (int round = 0; round < 3; ++round)
     {
-#ifndef __WXMSW__
         XSync(wxGetX11Display(), False);
-#endif
         wxYield();
         wxTheApp->ProcessPendingEvents();
     }
     Pump(10);
+#endif
 }
 
 void Key(int keyCode, int modifiers)
@@ -84,9 +92,31 @@ std::wstring ShellCommand(const std::vector<std::string>& arguments, const std::
     return wxString::FromUTF8(command).ToStdWstring();
 }
 
+// The C runtime joins the arguments into one command line, which wine splits
+// again by Windows' rules: the command goes as one quoted argument.
+std::wstring QuotedArgument(const std::wstring& argument)
+{
+    std::wstring quoted = L"\"";
+    size_t backslashes = 0;
+    for (const wchar_t c : argument)
+    {
+        if (c == L'\\')
+        {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(2 * backslashes, L'\\');
+    return quoted + L"\"";
+}
+
 void StartShell(const std::wstring& command)
 {
-    _wspawnl(_P_NOWAIT, L"/bin/sh", L"sh", L"-c", command.c_str(), nullptr);
+    const std::wstring quoted = QuotedArgument(command);
+    _wspawnl(_P_NOWAIT, L"/bin/sh", L"sh", L"-c", quoted.c_str(), nullptr);
 }
 
 } // namespace

@@ -6,11 +6,18 @@
 
 #include <wx/stopwatch.h>
 
+#include <limits>
+
 namespace
 {
 
+#ifdef __WXGTK__
 // A GTK entry holds at most 65534 bytes of text: as many ASCII characters.
 const size_t ENTRY_CAPACITY = 65534;
+#else
+// A Windows EDIT control takes a text of any length from code.
+const size_t ENTRY_CAPACITY = std::numeric_limits<size_t>::max();
+#endif
 
 class HostileTest : public DemoTest
 {
