@@ -312,7 +312,11 @@ TEST_F(FlowTest, TypingOverADoubleClickedWordStartsAtItsStart)
     MaskTextCtrl* alpha = m_dialog->m_alphaText;
     alpha->SetRawValue("abcdghij");
     DoubleClickAt(alpha, 1);
+#ifdef __WXMSW__
+    ASSERT_EQ(Selection(alpha), "0..5"); // Windows' word takes the "-" after it
+#else
     ASSERT_EQ(Selection(alpha), "0..4");
+#endif
     Type("z");
     EXPECT_EQ(alpha->GetValue(), "zbcd-ghij__");
 }
@@ -389,7 +393,13 @@ TEST_F(FlowTest, KeypadEnterIsReturn)
     ASSERT_TRUE(ClickAt(amount, 0));
     Type("5");
     ASSERT_EQ(amount->GetValue(), U8("5____0.00€"));
+#ifdef __WXMSW__
+    // wxMSW's simulator sends F3 for the keypad's Enter: the X server's own key instead.
+    ASSERT_EQ(RunXdotool({"key", "KP_Enter"}), "");
+    Settle();
+#else
     Key(WXK_NUMPAD_ENTER);
+#endif
     EXPECT_EQ(amount->GetValue(), U8("____50.00€"));
     EXPECT_TRUE(HasFocus(amount)); // the amount field keeps the focus on Return
 }
@@ -422,6 +432,7 @@ TEST_F(FlowTest, CtrlWithAKeyTypesNothing)
     }
 }
 
+#ifdef __WXGTK__ // Windows types with Ctrl+Alt only what the layout puts on AltGr (US: nothing)
 // wxWidgets reports AltGr as Ctrl+Alt, which types its character.
 TEST_F(FlowTest, CtrlAltTypes)
 {
@@ -430,6 +441,7 @@ TEST_F(FlowTest, CtrlAltTypes)
     Key('7', wxMOD_CONTROL | wxMOD_ALT);
     EXPECT_EQ(amount->GetValue(), U8("7____0.00€"));
 }
+#endif
 
 TEST_F(FlowTest, ShiftDeleteCutsAndCtrlInsertCopiesTheSelection)
 {
