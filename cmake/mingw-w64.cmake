@@ -1,6 +1,9 @@
 # Cross build for Windows (x86_64) with Debian's mingw-w64, programs run under wine.
 #   cmake -S . -B build-msw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 #         -DWXMSW_PREFIX=<wxMSW install> [-DGTEST_PREFIX=<GoogleTest install>]
+# or, for a program of one's own against this library's Windows package:
+#   cmake -S examples -B build-example -DCMAKE_TOOLCHAIN_FILE=.../mingw-w64.cmake \
+#         -DWXMSW_PREFIX=<wxMSW install> -DCMAKE_PREFIX_PATH=<unpacked maskctrl-...-win64>
 # scripts/test-msw.sh builds both prefixes and passes them.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -22,7 +25,9 @@ else()
     set(GTEST_PREFIX "$ENV{GTEST_PREFIX}")
 endif()
 
-set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLE} ${WXMSW_PREFIX} ${GTEST_PREFIX})
+# CMAKE_PREFIX_PATH too, so that an unpacked package of this library is found
+# as on the build machine: -DCMAKE_PREFIX_PATH=<maskctrl-...-win64>.
+set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLE} ${WXMSW_PREFIX} ${GTEST_PREFIX} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -30,7 +30,19 @@ fi
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWXMSW_PREFIX="$wxprefix" -DGTEST_PREFIX="$gtest" \
         -DMASKCTRL_WERROR=ON
 cmake --build "$build" --parallel "$jobs"
-(cd "$build" && cpack -G ZIP >/dev/null && ls "$build"/maskctrl-*-win64.zip)
+
+# The Windows package, and the example built against it alone.
+(cd "$build" && rm -f maskctrl-*-win64.zip && cpack -G ZIP >/dev/null)
+package="$(ls "$build"/maskctrl-*-win64.zip)"
+echo "Windows package: $package"
+rm -rf "$build/package" "$build/example"
+mkdir "$build/package"
+(cd "$build/package" && cmake -E tar xf "$package")
+cmake -S "$root/examples" -B "$build/example" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DWXMSW_PREFIX="$wxprefix" -DCMAKE_PREFIX_PATH="$(ls -d "$build"/package/maskctrl-*-win64)" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build/example" --parallel "$jobs" >/dev/null
+echo "The example, built against the package: $build/example/dateandamount.exe"
 
 # A wine prefix made anew: cheaper than caching its 700 MB, and no state
 # left over from an earlier run. No Mono or Gecko prompts, no crash dialog
