@@ -392,11 +392,15 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
         case EditOp::PASTE:
             PasteText(ClipboardText(false));
             break;
+        // Without the field's own history these do nothing: the toolkit's Undo
+        // would reach wxMSW's EDIT control, which has an undo of its own (GTK's entry none).
         case EditOp::UNDO:
-            Undo();
+            if (m_undoEnabled)
+                Undo();
             break;
         case EditOp::REDO:
-            Redo();
+            if (m_undoEnabled)
+                Redo();
             break;
         case EditOp::REPLACE:
             ReplaceRange(edit.from, edit.to, edit.text);

@@ -59,20 +59,7 @@ wxString AsciiText(const std::string& ascii)
 
 } // namespace
 
-#if wxUSE_XLOCALE
-// strtod in the C locale: the number read, and whether it took any character.
-static double StrtodC(const wxString& text, bool* took)
-{
-    // Taken before errno is cleared: creating the C locale on first use may set it.
-    const wxXLocale& cLocale = wxCLocale;
-    const wxStringCharType* start = text.wx_str();
-    wxStringCharType* end = nullptr;
-    errno = 0;
-    const double read = wxStrtod_l(start, &end, cLocale);
-    *took = end != start;
-    return read;
-}
-#elif defined(__WINDOWS__)
+#if !wxUSE_XLOCALE && defined(__WINDOWS__)
 // wxMSW built with mingw-w64 has no wxXLocale (no locale_t): the C runtime's
 // own C locale reads the number. Number syntax is ASCII; every other character
 // ends it as it would in strtod.
@@ -89,7 +76,18 @@ static double StrtodC(const wxString& text, bool* took)
     return read;
 }
 #else
-#error "no way to read a number in the C locale"
+// strtod in the C locale: the number read, and whether it took any character.
+static double StrtodC(const wxString& text, bool* took)
+{
+    // Taken before errno is cleared: creating the C locale on first use may set it.
+    const wxXLocale& cLocale = wxCLocale;
+    const wxStringCharType* start = text.wx_str();
+    wxStringCharType* end = nullptr;
+    errno = 0;
+    const double read = wxStrtod_l(start, &end, cLocale);
+    *took = end != start;
+    return read;
+}
 #endif
 
 bool ReadFiniteNumber(const wxString& text, double* number)

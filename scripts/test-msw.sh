@@ -64,7 +64,8 @@ hostprogram="$root/build/tests/program_tests"
     wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /t REG_SZ /d N /f \
         >/dev/null 2>&1 </dev/null
     cd "$1"
-    ctest --output-on-failure --parallel "$2"
+    ctest --output-on-failure --parallel "$2" --label-exclude gui
+    ctest --output-on-failure --label-regex gui
     if [ -n "$3" ]; then
         echo "The program tests, driving the Windows demo under wine"
         MASKDEMO="$1/app/maskdemo.exe" MASKDEMO_RUNNER="$4/cmake/wine-run.sh" "$3"

@@ -9,7 +9,11 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#ifdef __WXMSW__
+#include <windows.h>
+#else
 #include <gtk/gtk.h>
+#endif
 
 #include <vector>
 
@@ -24,7 +28,14 @@ wxString U8(const char* text)
 // What the native entry itself shows, which GetValue does not tell.
 wxString Shown(MaskTextCtrl* field)
 {
+#ifdef __WXMSW__
+    const HWND edit = static_cast<HWND>(field->GetHandle());
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(edit)) + 1, L'\0');
+    text.resize(static_cast<size_t>(::GetWindowTextW(edit, &text[0], static_cast<int>(text.size()))));
+    return wxString(text);
+#else
     return wxString::FromUTF8(gtk_entry_get_text(GTK_ENTRY(field->GetHandle())));
+#endif
 }
 
 struct Heard
