@@ -36,3 +36,11 @@ file(RELATIVE_PATH MASKCTRL_PC_TO_PREFIX "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/
 string(REGEX REPLACE "/$" "" MASKCTRL_PC_TO_PREFIX "${MASKCTRL_PC_TO_PREFIX}")
 configure_file(cmake/maskctrl.pc.in ${PROJECT_BINARY_DIR}/maskctrl.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/maskctrl.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+
+# cpack -G ZIP: the installed tree as one archive, the package of a Windows
+# (mingw-w64) build; the Debian packages are made by scripts/package.sh.
+set(CPACK_PACKAGE_NAME maskctrl)
+set(CPACK_PACKAGE_VENDOR "MaskCtrl developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Masked text-entry control for wxWidgets, with a demo")
+set(CPACK_GENERATOR ZIP)
+include(CPack)
