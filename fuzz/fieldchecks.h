@@ -6,6 +6,7 @@
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"
 
+#include <wx/debug.h>
 #include <wx/log.h>
 #include <wx/string.h>
 
@@ -26,9 +27,23 @@ protected:
     }
 };
 
+// A failed toolkit assertion is a fault of the logic that called it: the
+// fuzzer stops and keeps the input, instead of the toolkit logging and going on.
+inline void AbortOnAssert(const wxString& file, int line, const wxString& func,
+                          const wxString& cond, const wxString& msg)
+{
+    std::fprintf(stderr, "%s:%d: %s: assertion %s failed: %s\n",
+                 static_cast<const char*>(file.utf8_str()), line,
+                 static_cast<const char*>(func.utf8_str()),
+                 static_cast<const char*>(cond.utf8_str()),
+                 static_cast<const char*>(msg.utf8_str()));
+    std::abort();
+}
+
 // Each fuzzer includes this once: libFuzzer calls it before the first input.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    wxSetAssertHandler(AbortOnAssert);
     wxLog::SetActiveTarget(new FailOnToolkitMessage);
     return 0;
 }

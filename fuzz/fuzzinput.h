@@ -8,15 +8,18 @@
 //        else is followed by four bytes of any int.
 // text:  a length byte, then that many characters. Length 255 is followed by
 //        two bytes of length; length 254 by a count byte and a text that is
-//        repeated count * 256 times (very long masks from short inputs).
+//        repeated that many times (long masks from short inputs). No text is
+//        longer than MaxText(): eight characters for each input byte, at most
+//        MAX_TEXT, so the lengths grow with what libFuzzer lets the input grow to.
 // char:  one byte: 0-15 pick a character that masks care about ("#", ".", "_",
 //        "€", NUL, signs, digits...), 255 is followed by three bytes of any
-//        code point, anything else is that Latin-1 character.
+//        code point, anything else is that Latin-1 character (U+0010 to U+00FE).
 
 #include "maskctrl/maskkind.h"
 
 #include <wx/string.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -62,29 +65,36 @@ public:
             return interesting[b];
         if (b == 255)
             return wxUniChar(Bytes(3) % 0x110000);
-        return wxUniChar(b);
+        // The code point itself: wxUniChar(unsigned char) would decode the byte
+        // in the C locale, where 0x80 to 0xFE are no characters at all.
+        return wxUniChar(static_cast<wxUint32>(b));
     }
 
     wxString Text()
     {
+        const size_t most = MaxText();
         size_t length = Byte();
         size_t repeat = 1;
         if (length == 255)
             length = Bytes(2);
         else if (length == 254)
         {
-            repeat = static_cast<size_t>(Byte()) * 256;
+            repeat = Byte();
             length = Byte();
         }
         wxString text;
-        for (size_t i = 0; i < length && !AtEnd(); ++i)
+        for (size_t i = 0; i < length && i < most && !AtEnd(); ++i)
             text += Char();
-        wxString repeated;
-        repeated.reserve(text.length() * repeat);
-        for (size_t i = 0; i < repeat; ++i)
+        wxString repeated = text;
+        for (size_t i = 1; i < repeat && repeated.length() + text.length() <= most; ++i)
             repeated += text;
         return repeated;
     }
+
+    // The longest text any read gives for this input.
+    size_t MaxText() const { return std::min(MAX_TEXT, 8 * m_size); }
+
+    static constexpr size_t MAX_TEXT = 4096;
 
 private:
     const uint8_t* m_data;

@@ -1,0 +1,150 @@
+// Number reading and writing, and the selection rules: cut and paste over any
+// selection, SetValue's paste over the whole mask, and the undoing of a change
+// the key map did not make, each held to what its contract says of the text.
+#include "fieldchecks.h"
+#include "fuzzinput.h"
+
+#include "maskctrl/charclass.h"
+#include "maskctrl/keymap.h"
+#include "maskctrl/numberformat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// FormatFixed gives the fixed notation of a finite number, and reading it back
+// and writing it again gives the same text.
+void CheckNumber(FuzzInput& input)
+{
+    const wxString text = input.Text();
+    double number = -1;
+    const bool finite = ReadFiniteNumber(text, &number);
+    FUZZ_CHECK(!finite || std::isfinite(number));
+    FUZZ_CHECK(ReadNumber(text) == (finite ? number : 0));
+
+    const uint8_t flags = input.Byte();
+    FixedFormat format;
+    format.decimals = static_cast<int>(input.Byte() % 24) - 2; // below 0 counts as 0
+    format.alwaysSign = flags & 1;
+    format.alwaysPoint = flags & 2;
+    format.width = input.Byte() % 48;
+    const double value = flags & 4 ? ReadNumber(text) : number * (flags & 8 ? 1e300 : 1);
+    const wxString written = FormatFixed(value, format);
+    FUZZ_CHECK(!written.empty());
+    FUZZ_CHECK(written.length() >= static_cast<size_t>(format.width));
+    const int decimals = std::max(format.decimals, 0);
+    const size_t point = written.find('.');
+    FUZZ_CHECK(decimals == 0 ? (point == wxString::npos) != format.alwaysPoint
+                             : written.length() - point - 1 == static_cast<size_t>(decimals));
+    FUZZ_CHECK(FormatFixed(ReadNumber(written), format) == written);
+}
+
+// Cut empties exactly the selection's slots; paste changes slots only (and a
+// sign at position 0), with characters of the kind's class.
+void CheckCutAndPaste(FuzzInput& input, int kind, const wxString& mask, const wxString& text)
+{
+    const long last = static_cast<long>(text.length());
+    const long from = static_cast<long>(input.Bytes(2) % (text.length() + 1));
+    const long to = static_cast<long>(input.Bytes(2) % (text.length() + 1));
+    const FieldState field{kind, mask, from, last, false};
+    const long low = std::min(from, to);
+    const long high = std::max(from, to);
+
+    wxString cut = text;
+    long caret = from;
+    SimulateEdit(kind, mask, EditForCut(field, text, from, to), cut, caret);
+    FUZZ_CHECK(caret == (low == high ? from : low));
+    if (mask.empty())
+        FUZZ_CHECK(cut == text.Mid(0, low) + text.Mid(high));
+    else
+        for (long i = 0; i < last; ++i)
+        {
+            const bool emptied = i >= low && i < high && static_cast<size_t>(i) < mask.length() &&
+                                 mask[i] == MASK_SLOT;
+            FUZZ_CHECK(cut[i] == (emptied ? wxUniChar(MASK_PLACEHOLDER) : text[i]));
+        }
+
+    const wxString pasted = input.Text();
+    wxString after = text;
+    caret = from;
+    SimulateEdit(kind, mask, EditForPaste(field, text, from, to, pasted), after, caret);
+    FUZZ_CHECK(caret >= 0 && caret <= static_cast<long>(after.length()));
+    FUZZ_CHECK(KeepsMaskShape(kind, mask, after));
+    if (mask.empty())
+        return;
+    FUZZ_CHECK(after.length() == text.length());
+    for (long i = 0; i < last; ++i)
+    {
+        if (after[i] == cut[i] || after[i] == MASK_PLACEHOLDER)
+            continue;
+        const bool sign = i == 0 && IsSignedKind(kind) && (after[i] == '-' || after[i] == '+');
+        FUZZ_CHECK(sign || (static_cast<size_t>(i) < mask.length() && mask[i] == MASK_SLOT));
+        FUZZ_CHECK(AcceptsChar(kind, after[i]) && IsStorableChar(after[i]));
+    }
+}
+
+// A change made past the key map, its range and text both arbitrary, comes back
+// in the mask's shape; where the texts say plainly what changed it is a paste.
+void CheckForeignChange(FuzzInput& input, int kind, const wxString& mask, const wxString& before)
+{
+    const size_t a = input.Bytes(2) % (before.length() + 1);
+    const size_t b = input.Bytes(2) % (before.length() + 1);
+    const size_t low = std::min(a, b);
+    const size_t high = std::max(a, b);
+    const wxString inserted = input.Text();
+    wxString after = before;
+    after.replace(low, high - low, inserted);
+    const long caret = static_cast<long>(low + inserted.length());
+    const FieldState changed{kind, mask, caret, static_cast<long>(after.length()), false};
+
+    wxString fixed = after;
+    long fixedCaret = caret;
+    SimulateEdit(kind, mask, EditForForeignChange(changed, before, after), fixed, fixedCaret);
+    FUZZ_CHECK(fixedCaret >= 0 && fixedCaret <= static_cast<long>(fixed.length()));
+    if (mask.empty())
+    {
+        FUZZ_CHECK(fixed == after);
+        return;
+    }
+    FUZZ_CHECK(KeepsMaskShape(kind, mask, fixed));
+
+    size_t head = 0;
+    const size_t shorter = std::min(before.length(), after.length());
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < shorter - head &&
+           before[before.length() - 1 - tail] == after[after.length() - 1 - tail])
+        ++tail;
+    if (head != low || tail != before.length() - high)
+        return;
+    const FieldState was{kind, mask, static_cast<long>(low), static_cast<long>(before.length()), false};
+    wxString expected = before;
+    long expectedCaret = static_cast<long>(low);
+    SimulateEdit(kind, mask,
+                 EditForPaste(was, before, static_cast<long>(low), static_cast<long>(high), inserted),
+                 expected, expectedCaret);
+    FUZZ_CHECK(fixed == expected);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzInput input(data, size);
+    CheckNumber(input);
+
+    const int kind = input.Kind();
+    const wxString mask = input.Text();
+    // SetValue lays a text in as a paste over the bare mask; its own text again changes nothing.
+    const wxString laid = mask.empty() ? input.Text() : PasteIntoMask(kind, mask, input.Text());
+    FUZZ_CHECK(KeepsMaskShape(kind, mask, laid));
+    if (!mask.empty())
+        FUZZ_CHECK(PasteIntoMask(kind, mask, laid) == laid);
+
+    CheckCutAndPaste(input, kind, mask, laid);
+    CheckForeignChange(input, kind, mask, laid);
+    return 0;
+}
