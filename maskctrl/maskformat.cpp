@@ -218,8 +218,9 @@ static bool IsValuePosition(int kind, wxUniChar maskChar, wxUniChar shown, size_
         return pos == lastPoint || (shown != MASK_POINT && shown != MASK_PLACEHOLDER);
     }
     // A sign that the fill put over a literal at position 0: a negative number
-    // stays negative when the field is re-rendered.
-    return pos == 0 && IsSign(shown) && shown != maskChar;
+    // stays negative when the field is re-rendered. The signed decimal kind
+    // shows its sign there always, so there even the literal's own "-" is the sign.
+    return pos == 0 && IsSign(shown) && (shown != maskChar || kind == MASK_SIGNED_DECIMAL);
 }
 
 wxString ExtractRawValue(int kind, const wxString& mask, const wxString& display)

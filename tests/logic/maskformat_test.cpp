@@ -276,6 +276,10 @@ TEST(ExtractRawValue, ReadsTheSlotsBackAndReRendersTidily)
         {5, "(#####.##)", "(____3.00)", "+3.00", "+____3.00)"},
         {3, "(###)", "-_42)", "-42", "-_42)"},
         {3, "-###", "-_42", "42", "-_42"},    // a literal "-" is no sign
+        // ...except in the signed decimal kind, whose every value shows its sign at 0.
+        {5, "-##.#", "-_3.0", "-3.0", "-_3.0"},
+        {5, "-##.#", "-__._", "+0.0", "+_0.0"}, // a lone sign is no number
+        {5, "+##.#", "+_3.0", "+3.0", "+_3.0"},
         // Only the last "." holds the number's point; an earlier one a digit, if any.
         {4, "##.##.##", "__.14.00", "14.00", "__.14.00"},
         // For the integer kinds a "." is a literal, in the display as in the raw value.
