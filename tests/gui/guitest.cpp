@@ -1,5 +1,7 @@
 #include "guitest.h"
 
+#include "../support/faultwatch.h"
+
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
@@ -231,6 +233,7 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
+    WatchToolkitFaults();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
     {
@@ -238,6 +241,7 @@ int main(int argc, char** argv)
         return 1;
     }
     wxTheApp->CallOnInit();
+    WatchToolkitFaults();
     int result = 0;
     {
 #ifdef __WXMSW__
@@ -245,7 +249,7 @@ int main(int argc, char** argv)
         wxEventLoop loop;
         wxEventLoopActivator active(&loop);
 #endif
-        result = RUN_ALL_TESTS();
+        result = RunTestsWatchingFaults();
     }
     wxTheApp->OnExit();
     wxEntryCleanup();

@@ -1,10 +1,16 @@
 // The real demo program, started as a person would start it, on a virtual display.
+#include "../support/faultwatch.h"
+
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -41,6 +47,26 @@ protected:
             waitpid(m_pid, nullptr, 0);
         }
         XCloseDisplay(m_display);
+        CheckProgramErrors();
+    }
+
+    // What the demo wrote to its standard error is shown, and a fault it
+    // reports there (a GTK critical, a sanitizer report) fails the test.
+    void CheckProgramErrors()
+    {
+        if (m_errors.empty())
+            return;
+        if (FILE* file = std::fopen(m_errors.c_str(), "r"))
+        {
+            char line[4096];
+            while (std::fgets(line, sizeof line, file))
+            {
+                std::fputs(line, stderr);
+                EXPECT_FALSE(IsFaultReport(line)) << "the demo reported: " << line;
+            }
+            std::fclose(file);
+        }
+        unlink(m_errors.c_str());
     }
 
     // The demo this build made, or MASKDEMO through MASKDEMO_RUNNER when they
@@ -58,12 +84,22 @@ protected:
         for (std::string& arg : args)
             argv.push_back(arg.data());
         argv.push_back(nullptr);
+        char errors[] = "/tmp/maskdemo-stderr-XXXXXX";
+        const int fd = mkstemp(errors);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        m_errors = errors;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, errors, O_WRONLY | O_TRUNC, 0);
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
         posix_spawnattr_setpgroup(&attributes, 0);
-        ASSERT_EQ(posix_spawn(&m_pid, argv[0], nullptr, &attributes, argv.data(), environ), 0);
+        const int spawned = posix_spawn(&m_pid, argv[0], &actions, &attributes, argv.data(), environ);
         posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        ASSERT_EQ(spawned, 0);
     }
 
     // The dialog's top-level window, once it is mapped.
@@ -176,6 +212,7 @@ protected:
 
     pid_t m_pid = 0;
     Display* m_display = nullptr;
+    std::string m_errors; // the demo's standard error
 
 private:
     Window FindMapped(Window parent)
