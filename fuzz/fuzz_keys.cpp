@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         else
         {
-            const int keyCode = static_cast<int>(input.Bytes(2) % 401);
+            // Key codes from -400 to 400: the toolkit's special keys and some that no key has.
+            const int keyCode = static_cast<int16_t>(input.Bytes(2)) % 401;
             const wxUniChar unicode = input.Byte() & 1 ? input.Char() : wxUniChar(WXK_NONE);
             const int modifiers = input.Byte() & (wxMOD_ALT | wxMOD_CONTROL | wxMOD_SHIFT);
             edit = EditForChar(field, keyCode, unicode, modifiers);

@@ -13,7 +13,7 @@
 //        MAX_TEXT, so the lengths grow with what libFuzzer lets the input grow to.
 // char:  one byte: 0-15 pick a character that masks care about ("#", ".", "_",
 //        "€", NUL, signs, digits...), 255 is followed by three bytes of any
-//        code point, anything else is that Latin-1 character (U+0010 to U+00FE).
+//        value (past the last code point too, which a wide string can hold), anything else is that Latin-1 character (U+0010 to U+00FE).
 
 #include "maskctrl/maskkind.h"
 
@@ -64,7 +64,7 @@ public:
         if (b < 16)
             return interesting[b];
         if (b == 255)
-            return wxUniChar(Bytes(3) % 0x110000);
+            return wxUniChar(Bytes(3));
         // The code point itself: wxUniChar(unsigned char) would decode the byte
         // in the C locale, where 0x80 to 0xFE are no characters at all.
         return wxUniChar(static_cast<wxUint32>(b));

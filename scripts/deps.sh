@@ -8,8 +8,8 @@ PACKAGES="
     cmake make g++ pkg-config
     libwxgtk3.2-dev libgtk-3-dev
     libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev valgrind clang-tidy cppcheck dpkg-dev lintian doxygen
-    libx11-dev locales
+    clang libclang-rt-14-dev llvm-14 valgrind clang-tidy cppcheck dpkg-dev lintian doxygen
+    libx11-dev libxtst-dev libglib2.0-dev locales
     xvfb xauth xdotool x11-utils imagemagick
     dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     time
