@@ -3,6 +3,7 @@
 
 // What must hold for a masked field's text, whatever happened to it.
 
+#include "maskctrl/charclass.h"
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"
 
@@ -46,6 +47,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     wxSetAssertHandler(AbortOnAssert);
     wxLog::SetActiveTarget(new FailOnToolkitMessage);
     return 0;
+}
+
+// Only what a native field can hold: a field never shows a character it could
+// not take (a NUL from a read past a string's end, a lone surrogate).
+inline bool Storable(const wxString& text)
+{
+    return StorableText(text) == text;
 }
 
 inline wxString ReRendered(int kind, const wxString& mask, const wxString& text)

@@ -72,6 +72,7 @@ void CheckCutAndPaste(FuzzInput& input, int kind, const wxString& mask, const wx
     SimulateEdit(kind, mask, EditForPaste(field, text, from, to, pasted), after, caret);
     FUZZ_CHECK(caret >= 0 && caret <= static_cast<long>(after.length()));
     FUZZ_CHECK(KeepsMaskShape(kind, mask, after));
+    FUZZ_CHECK(Storable(after) || !Storable(text));
     if (mask.empty())
         return;
     FUZZ_CHECK(after.length() == text.length());
@@ -109,6 +110,7 @@ void CheckForeignChange(FuzzInput& input, int kind, const wxString& mask, const 
         return;
     }
     FUZZ_CHECK(KeepsMaskShape(kind, mask, fixed));
+    FUZZ_CHECK(Storable(fixed)); // what was inserted went through the paste's filter
 
     size_t head = 0;
     const size_t shorter = std::min(before.length(), after.length());
@@ -137,10 +139,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckNumber(input);
 
     const int kind = input.Kind();
-    const wxString mask = input.Text();
+    const wxString mask = StorableText(input.Text()); // as SetMask keeps it
     // SetValue lays a text in as a paste over the bare mask; its own text again changes nothing.
     const wxString laid = mask.empty() ? input.Text() : PasteIntoMask(kind, mask, input.Text());
     FUZZ_CHECK(KeepsMaskShape(kind, mask, laid));
+    FUZZ_CHECK(mask.empty() || Storable(laid));
     if (!mask.empty())
         FUZZ_CHECK(PasteIntoMask(kind, mask, laid) == laid);
 

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput input(data, size);
     const int kind = input.Kind();
-    const wxString mask = input.Text();
+    const wxString mask = StorableText(input.Text()); // as SetMask keeps it
     wxString text = RenderValue(kind, mask, input.Text()).display;
     long caret = input.Bytes(2) % (text.length() + 1);
     const uint8_t flags = input.Byte();
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {
             const size_t a = input.Bytes(2) % (text.length() + 1);
             const size_t b = input.Bytes(2) % (text.length() + 1);
-            const wxString inserted = input.Text();
+            const wxString inserted = StorableText(input.Text()); // a native field holds no more
             wxString after = text;
             after.replace(std::min(a, b), std::max(a, b) - std::min(a, b), inserted);
             const long changedCaret = static_cast<long>(std::min(a, b) + inserted.length());
@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             SimulateEdit(kind, mask, undo, text, caret);
             FUZZ_CHECK(caret >= 0 && caret <= static_cast<long>(text.length()));
             FUZZ_CHECK(KeepsMaskShape(kind, mask, text));
+            FUZZ_CHECK(Storable(text));
             continue;
         }
         if (what < 16) // a paste or a cut over a selection
@@ -81,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
         FUZZ_CHECK(caret >= 0 && caret <= static_cast<long>(text.length()));
         FUZZ_CHECK(KeepsMaskShape(kind, mask, text));
+        FUZZ_CHECK(Storable(text));
     }
 
     const wxString once = ReRendered(kind, mask, text);

@@ -27,6 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const Rendering rendering = RenderValue(kind, mask, value);
     FUZZ_CHECK(KeepsMaskShape(kind, mask, rendering.display));
+    // A field's mask holds only what it can show (SetMask sees to that): so does its display.
+    const bool storableMask = Storable(mask);
+    FUZZ_CHECK(!storableMask || Storable(rendering.display));
     const wxString storable = StorableText(value);
     if (IsDecimalKind(kind))
     {
@@ -44,12 +47,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     else
         FUZZ_CHECK(rendering.value == storable);
 
+    // The raw value is read from the display's own characters (a NUL read past
+    // either text's end would show here).
+    FUZZ_CHECK(!storableMask || Storable(ExtractRawValue(kind, mask, rendering.display)));
+    FUZZ_CHECK(!Storable(shown) || Storable(ExtractRawValue(kind, mask, shown)));
+
     // Return once tidies the field; Return again changes nothing more.
     for (const wxString& display : {rendering.display, shown})
     {
         const wxString once = ReRendered(kind, mask, display);
         FUZZ_CHECK(ReRendered(kind, mask, once) == once);
         FUZZ_CHECK(KeepsMaskShape(kind, mask, once));
+        FUZZ_CHECK(!storableMask || Storable(once));
     }
 
     FUZZ_CHECK(BlankPlaceholders(shown).length() == shown.length());
