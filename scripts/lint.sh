@@ -10,7 +10,7 @@ echo "== clang-tidy"
 # The files that build/ compiles; the example, the fuzzers and the embedding
 # check are built elsewhere and are left to cppcheck.
 git ls-files 'maskctrl/*.cpp' 'app/*.cpp' 'resources/*.cpp' 'tests/logic/*.cpp' \
-        'tests/gui/*.cpp' 'tests/program/*.cpp' |
+        'tests/gui/*.cpp' 'tests/program/*.cpp' 'tests/support/*.cpp' |
     xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet
 
 echo "== cppcheck"

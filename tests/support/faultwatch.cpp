@@ -81,7 +81,8 @@ void WatchToolkitFaults()
 {
     wxSetAssertHandler(FailOnAssert);
     // The toolkit's start-up puts a log target of its own: call again after it.
-    delete wxLog::SetActiveTarget(new FailOnLogMessage);
+    // The toolkit owns the target and deletes it at shut-down.
+    delete wxLog::SetActiveTarget(new FailOnLogMessage); // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 #ifdef __WXGTK__
     static bool writerSet = false; // GLib takes its writer only once
     if (!writerSet)
