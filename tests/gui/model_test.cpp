@@ -4,7 +4,8 @@
 // caret must be what the key map and SimulateEdit say of the same event.
 //
 // MODEL_SEED repeats a run (a divergence prints its seed), MODEL_EVENTS sets the
-// events per mask kind (3000 by default), MODEL_VERBOSE=1 prints every event.
+// events per mask kind (3000 by default, 400 in the sanitized build),
+// MODEL_VERBOSE=1 prints every event.
 #include "guitest.h"
 
 #include "maskctrl/keymap.h"
@@ -30,6 +31,10 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#ifndef MODEL_EVENTS_DEFAULT
+#define MODEL_EVENTS_DEFAULT 3000
+#endif
 
 namespace
 {
@@ -330,7 +335,7 @@ TEST_P(ModelTest, TheControlDoesWhatTheModelSays)
     const unsigned long long seed =
         static_cast<unsigned long long>(Number("MODEL_SEED", static_cast<long>(std::random_device()())));
     m_random.seed(seed);
-    const long events = Number("MODEL_EVENTS", 3000);
+    const long events = Number("MODEL_EVENTS", MODEL_EVENTS_DEFAULT);
     const bool verbose = Number("MODEL_VERBOSE", 0) != 0;
     ASSERT_EQ(m_foreignKeys.size(), std::size(FOREIGN)) << "no spare keys for the foreign characters";
     ASSERT_EQ(wxWindow::FindFocus(), m_field);
