@@ -91,13 +91,9 @@ void Model::Apply(const Event& event)
     if (selected && IsTypingKey(event.keyCode, event.unicode, event.modifiers))
     {
         selected = false;
-        if (!mask.empty())
-            caret = 0;
-        else
-        {
+        caret = 0;
+        if (mask.empty())
             text.clear();
-            caret = 0;
-        }
     }
     const FieldState field{kind, mask, caret, static_cast<long>(text.length()), false};
     const long from = selected ? 0 : caret;
@@ -131,12 +127,10 @@ void Model::Apply(const Event& event)
     }
     const wxString before = text;
     SimulateEdit(kind, mask, edit, text, caret);
-    if (edit.op != EditOp::NONE || edit.caretMove != CaretMove::NONE || text != before)
-    {
-        if (edit.op == EditOp::RERENDER && text == before && edit.caretMove == CaretMove::NONE)
-            return; // SetValue of the same text leaves the selection
+    // Every edit and caret move ends the selection; SetValue of the same text leaves it.
+    const bool unchanged = edit.op == EditOp::NONE || (edit.op == EditOp::RERENDER && text == before);
+    if (!unchanged || edit.caretMove != CaretMove::NONE)
         selected = false;
-    }
 }
 
 struct MaskCase
@@ -237,7 +231,12 @@ protected:
             {"Ctrl+X", 'X', WXK_NONE, wxMOD_CONTROL}, {"Ctrl+V", 'V', WXK_NONE, wxMOD_CONTROL},
             {"Shift+Insert", WXK_INSERT, WXK_NONE, wxMOD_SHIFT},
             {"Ctrl+Insert", WXK_INSERT, WXK_NONE, wxMOD_CONTROL},
-            {"Shift+Delete", WXK_DELETE, WXK_NONE, wxMOD_SHIFT}};
+            {"Shift+Delete", WXK_DELETE, WXK_NONE, wxMOD_SHIFT},
+            // Keys that GTK would bind to selections and word moves: here they move the caret.
+            {"Shift+Left", WXK_LEFT, WXK_NONE, wxMOD_SHIFT}, {"Shift+Right", WXK_RIGHT, WXK_NONE, wxMOD_SHIFT},
+            {"Shift+Home", WXK_HOME, WXK_NONE, wxMOD_SHIFT}, {"Shift+End", WXK_END, WXK_NONE, wxMOD_SHIFT},
+            {"Ctrl+Left", WXK_LEFT, WXK_NONE, wxMOD_CONTROL}, {"Ctrl+Right", WXK_RIGHT, WXK_NONE, wxMOD_CONTROL},
+            {"Escape", WXK_ESCAPE, WXK_NONE, 0}};
         // Letters, digits, blanks, signs, points, the placeholder, the slot and other literals.
         static const std::string typable = "aqzAMZ0123456789 -+._#/(,";
         const int roll = Uniform(0, 99);
@@ -303,6 +302,7 @@ protected:
             case WXK_DELETE: return XK_Delete;
             case WXK_RETURN: return XK_Return;
             case WXK_INSERT: return XK_Insert;
+            case WXK_ESCAPE: return XK_Escape;
             default: return static_cast<KeySym>(wxTolower(keyCode)); // the letters of the Ctrl keys
         }
     }
