@@ -35,6 +35,10 @@ const size_t EVENTS_SHOWN = 20;
 // An xdotool call that takes longer than this has lost its way.
 const long XDOTOOL_TIMEOUT_MS = 10000;
 
+// GTK's slide-back of a refused drop lasts half a second at most; a dialog
+// still inactive after this has lost its focus for good.
+const int DRAG_END_TIMEOUT_MS = 3000;
+
 // A GTK entry takes clicks only inside its border and padding: a click this far
 // in from the sides surely lands on its text area.
 const int TEXT_AREA_INSET = 10;
@@ -219,6 +223,19 @@ protected:
         m_input->MouseUp();
         Settle();
         Pump(100);
+        AwaitDragEnd();
+    }
+
+    // While a drag lasts GTK grabs the keyboard, and the dialog is not the
+    // active window; a refused drop (onto the dragged selection itself, say)
+    // first slides back, and only then does GTK let go. A person's click or
+    // key in that time goes nowhere, so the next event waits for the end; a
+    // dialog that never comes back is a fault.
+    void AwaitDragEnd()
+    {
+        if (!WaitUntil([this] { return m_dialog->IsActive(); }, DRAG_END_TIMEOUT_MS))
+            m_harnessFault = "the dialog did not become active again after the drag";
+        Settle();
     }
 
     // A point over the selected text of a field, if it has a selection.
@@ -393,6 +410,7 @@ std::string StormTest::ShiftDrag()
     m_input->KeyUp(WXK_SHIFT);
     Settle();
     Pump(200); // the drop and the source's delete come through the X selection
+    AwaitDragEnd();
     return description.str();
 }
 
