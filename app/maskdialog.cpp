@@ -6,6 +6,8 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
+using namespace maskctrl;
+
 MaskDialog::MaskDialog(wxWindow* parent)
     : GUIDialog(parent, wxID_ANY, "wxWidgets Application Template", wxDefaultPosition,
                 wxDefaultSize, wxCAPTION)

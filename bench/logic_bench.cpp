@@ -2,7 +2,7 @@
 // four fields, the character classes, and one step of the key map.
 #include "bench/comparison.h"
 #include "maskctrl/charclass.h"
-#include "maskctrl/keymap.h"
+#include "core/keymap.h"
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"
 
@@ -15,6 +15,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace maskctrl;
 
 namespace
 {

@@ -5,11 +5,13 @@
 #include "fuzzinput.h"
 
 #include "maskctrl/charclass.h"
-#include "maskctrl/keymap.h"
+#include "core/keymap.h"
 #include "maskctrl/numberformat.h"
 
 #include <algorithm>
 #include <cmath>
+
+using namespace maskctrl;
 
 namespace
 {

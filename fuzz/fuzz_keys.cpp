@@ -3,13 +3,15 @@
 #include "fieldchecks.h"
 #include "fuzzinput.h"
 
-#include "maskctrl/keymap.h"
+#include "core/keymap.h"
 
 #include <wx/defs.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+using namespace maskctrl;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+using namespace maskctrl;
+
 static bool OnlyOf(const wxString& text, const char* allowed)
 {
     const auto isAllowed = [allowed](wxUniChar ch)

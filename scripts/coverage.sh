@@ -1,9 +1,9 @@
 #!/bin/sh
-# Line and branch coverage of the window-free logic in maskctrl/ with clang's
+# Line and branch coverage of the window-free logic in src/core/ with clang's
 # source-based coverage: the logic tests run, and each fuzz target replays its
 # committed corpus. Prints llvm-cov's report per file and writes an HTML
 # report to build-cov/coverage/index.html; lines never run are listed with
-#   llvm-cov-14 show -instr-profile=build-cov/coverage.profdata <binary> maskctrl/FILE
+#   llvm-cov-14 show -instr-profile=build-cov/coverage.profdata <binary> src/core/FILE
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-cov"
@@ -30,8 +30,8 @@ done
 
 llvm-profdata-14 merge -sparse "$profiles"/*.profraw -o "$build/coverage.profdata"
 # shellcheck disable=SC2086 # the objects are words
-llvm-cov-14 report -instr-profile="$build/coverage.profdata" $objects "$root/maskctrl"
+llvm-cov-14 report -instr-profile="$build/coverage.profdata" $objects "$root/src/core"
 # shellcheck disable=SC2086
 llvm-cov-14 show -format=html -output-dir="$build/coverage" -show-branches=count \
-    -instr-profile="$build/coverage.profdata" $objects "$root/maskctrl"
+    -instr-profile="$build/coverage.profdata" $objects "$root/src/core"
 echo "HTML report: $build/coverage/index.html"

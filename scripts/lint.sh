@@ -9,13 +9,13 @@ cd "$root"
 echo "== clang-tidy"
 # The files that build/ compiles; the example, the fuzzers and the embedding
 # check are built elsewhere and are left to cppcheck.
-git ls-files 'maskctrl/*.cpp' 'app/*.cpp' 'resources/*.cpp' 'tests/logic/*.cpp' \
+git ls-files 'src/*.cpp' 'app/*.cpp' 'resources/*.cpp' 'tests/logic/*.cpp' \
         'tests/gui/*.cpp' 'tests/program/*.cpp' 'tests/support/*.cpp' |
     xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet
 
 echo "== cppcheck"
 cppcheck --quiet --error-exitcode=1 --std=c++17 --inline-suppr \
     --enable=warning,performance,portability --library=wxwidgets --library=googletest \
-    --suppress=missingIncludeSystem -I . -D__WXGTK__ -DwxUSE_UNICODE=1 \
-    maskctrl app resources tests examples fuzz
+    --suppress=missingIncludeSystem -I . -I include -I src -D__WXGTK__ -DwxUSE_UNICODE=1 \
+    include src app resources tests examples fuzz
 echo "lint: clean"

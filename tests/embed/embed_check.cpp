@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+using namespace maskctrl;
+
 int main()
 {
     // Referencing the classes makes the linker pull in their code and the toolkit's.

@@ -7,6 +7,8 @@
 
 #include <wx/defs.h>
 
+using namespace maskctrl;
+
 namespace
 {
 

@@ -5,6 +5,8 @@
 
 #include <wx/sizer.h>
 
+using namespace maskctrl;
+
 namespace
 {
 

@@ -17,6 +17,8 @@
 
 #include <vector>
 
+using namespace maskctrl;
+
 namespace
 {
 

@@ -8,7 +8,7 @@
 // MODEL_VERBOSE=1 prints every event.
 #include "guitest.h"
 
-#include "maskctrl/keymap.h"
+#include "core/keymap.h"
 #include "maskctrl/masktextctrl.h"
 
 #include <wx/app.h>
@@ -31,6 +31,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+using namespace maskctrl;
 
 #ifndef MODEL_EVENTS_DEFAULT
 #define MODEL_EVENTS_DEFAULT 3000

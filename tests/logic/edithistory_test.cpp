@@ -1,13 +1,15 @@
 // The undo history of a field, without a window.
-#include "maskctrl/edithistory.h"
+#include "core/edithistory.h"
 
-#include "maskctrl/keymap.h"
+#include "core/keymap.h"
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+using namespace maskctrl;
 
 namespace
 {

@@ -1,9 +1,11 @@
 // What each key does to a field's text and caret, without a window.
-#include "maskctrl/keymap.h"
+#include "core/keymap.h"
 
 #include <wx/defs.h>
 
 #include <gtest/gtest.h>
+
+using namespace maskctrl;
 
 namespace
 {

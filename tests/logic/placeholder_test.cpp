@@ -1,10 +1,12 @@
 // Empty slots shown with a placeholder of one's choice, without a window.
-#include "maskctrl/placeholder.h"
+#include "core/placeholder.h"
 
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"
 
 #include <gtest/gtest.h>
+
+using namespace maskctrl;
 
 namespace
 {

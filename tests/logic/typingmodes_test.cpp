@@ -1,13 +1,15 @@
 // What the key map refuses and the typing modes, without a window.
-#include "maskctrl/keymap.h"
+#include "core/keymap.h"
 
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"
-#include "maskctrl/typingmodes.h"
+#include "core/typingmodes.h"
 
 #include <wx/defs.h>
 
 #include <gtest/gtest.h>
+
+using namespace maskctrl;
 
 namespace
 {

@@ -1,0 +1,311 @@
+#ifndef MASKCTRL_MASKTEXTCTRL_H
+#define MASKCTRL_MASKTEXTCTRL_H
+
+#include <wx/textctrl.h>
+
+#include "maskctrl/maskctrldef.h"
+#include "maskctrl/maskevent.h"
+#include "maskctrl/maskkind.h"
+
+/// @file
+/// MaskTextCtrl, the masked text-entry control.
+
+#include <memory>
+
+class WXDLLIMPEXP_FWD_CORE wxMenu;
+
+namespace maskctrl
+{
+struct FieldState;
+struct KeyEdit;
+}
+
+/// A single-line text field held to a mask: "#" is an editable slot, shown as
+/// "_" while empty; "." is the decimal point; every other character is a literal
+/// that typing never changes. The field's kind (MaskKind) decides which typed
+/// characters are let in and how a value is laid into the mask.
+///
+/// Until SetMask is called the field is a plain wxTextCtrl in every way. Once
+/// it has a mask (MASK_NONE and "" included) it keeps its key map (see the
+/// README) and
+/// every change of a masked field's text, whatever makes it (keys, the
+/// clipboard, the input method, drags, the toolkit's SetValue, ChangeValue,
+/// WriteText, Replace, Remove), ends in the mask: the field never shows a text
+/// out of its mask's shape, and each edit sends one wxEVT_TEXT with the final text.
+///
+/// The events of one edit come in one order, whatever made it: wxEVT_TEXT with
+/// the final text, then wxEVT_MASK_REFUSED if a character was left out, then
+/// wxEVT_MASK_COMPLETE if the edit filled the last empty slot. ChangeValue
+/// sends none of them.
+///
+/// @code
+/// auto* amount = new MaskTextCtrl(parent, wxID_ANY);
+/// amount->SetMask(MASK_DECIMAL, "######.##");
+/// amount->SetRawValue("12.5");           // shows «___12.50»
+/// wxString raw = amount->GetRawValue();  // «12.50»
+/// @endcode
+class MASKCTRL_API MaskTextCtrl : public wxTextCtrl
+{
+public:
+    /// A field not created yet, for two-step creation: Create makes its window.
+    MaskTextCtrl();
+    /// Creates the field with the toolkit text control's arguments; it is a
+    /// plain wxTextCtrl until SetMask.
+    MaskTextCtrl(wxWindow* parent, wxWindowID id,
+                 const wxString& value = wxEmptyString,
+                 const wxPoint& pos = wxDefaultPosition,
+                 const wxSize& size = wxDefaultSize,
+                 long style = 0,
+                 const wxValidator& validator = wxDefaultValidator,
+                 const wxString& name = wxTextCtrlNameStr);
+    /// Makes the window of a field made with the default constructor, as
+    /// wxTextCtrl::Create does; false if the toolkit could not.
+    bool Create(wxWindow* parent, wxWindowID id,
+                const wxString& value = wxEmptyString,
+                const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize,
+                long style = 0,
+                const wxValidator& validator = wxDefaultValidator,
+                const wxString& name = wxTextCtrlNameStr);
+    /// Destroys the field (the toolkit's window is destroyed with it).
+    ~MaskTextCtrl() override;
+
+    /// Sets the kind (a MaskKind value) and the mask ("" for none), removes any
+    /// length limit (the mask itself holds the length), turns advance-on-Enter
+    /// on and lays the field out left to right, whatever its parent's direction.
+    /// The text shown stays until the next SetRawValue or the field's next
+    /// edit, which lays it into the mask first. A multi-line control takes no
+    /// mask: SetMask with one fails a check and changes nothing.
+    void SetMask(int kind, const wxString& mask);
+
+    /// Sets whether Return moves the focus to the next control.
+    void SetAdvanceOnEnter(bool advance);
+
+    /// Lays a raw value (the slot characters, without literals) into the mask
+    /// and shows it; decimal kinds are normalised to the mask's decimals first.
+    void SetRawValue(const wxString& value);
+
+    /// The text as a number with the mask's decimals for the decimal kinds
+    /// («12.5» → «12.50»); for every other kind the text unchanged.
+    wxString FormatNumber(wxString text) const;
+
+    /// The characters in the editable slots without placeholders and literals;
+    /// decimal kinds give the normalised number («_____0.00€» → «0.00»).
+    wxString GetRawValue();
+    /// GetRawValue of a const field (it keeps no copy of the text).
+    wxString GetRawValue() const;
+
+    /// The text shown, with every placeholder "_" as a blank.
+    wxString GetBlankedText();
+    /// GetBlankedText of a const field.
+    wxString GetBlankedText() const;
+
+    /// Empties a masked field as SetValue("") does: the bare mask, zero for
+    /// the decimal kinds (wxTextCtrl's Clear would leave no number).
+    void Clear() override;
+
+    /// Empties the field back to its bare mask (decimal kinds: to zero).
+    void ClearValue();
+
+    /// Puts one character at the caret by the typing rule: it overwrites a
+    /// slot, only moves the caret past a literal, and is inserted without a mask.
+    /// The character is not checked against the kind (typing does that).
+    void InsertChar(wxUniChar ch);
+
+    /// The key map of a character event (see the README), connected in the
+    /// constructor: does every key's edit and consumes the event, except Tab in
+    /// a field without wxTE_PROCESS_TAB and Alt keys, which go on to the toolkit.
+    void OnChar(wxKeyEvent& event);
+    /// Connected in the constructor: re-renders on Return (either Enter key)
+    /// and moves the focus on when advance-on-Enter is set; in a masked field,
+    /// before a key that types, collapses a selection to its start.
+    void OnKeyDown(wxKeyEvent& event);
+
+    /// Copies the selection as shown, placeholders included, to the clipboard.
+    void CopySelection();
+    /// Copies the selection, then empties its slots (its literals stay);
+    /// without a mask the selection is deleted.
+    void CutSelection();
+    /// Lays the text into the slots from the caret (over the selection, whose
+    /// slots are emptied first), each character held to the kind's class, as
+    /// EditForPaste describes; without a mask it replaces the selection.
+    void PasteText(const wxString& text);
+
+    /// The kind as SetMask left it (MASK_NONE before).
+    int GetKind() const { return m_kind; }
+    /// The mask as SetMask left it ("" before), without the characters no field can hold.
+    const wxString& GetMask() const { return m_mask; }
+    /// Whether Return moves the focus on, as SetMask and SetAdvanceOnEnter left it.
+    bool GetAdvanceOnEnter() const { return m_advanceOnEnter; }
+
+    /// Whether every slot is filled; a right-aligned field is when it holds a
+    /// number (a decimal field always does, an integer one once it has a
+    /// digit), and so is a field without a mask.
+    bool IsComplete() const;
+    /// Whether no slot is filled (without a mask: whether the text is empty).
+    /// In a masked field this replaces wxTextEntry's test for an empty text,
+    /// which a field showing its bare mask never passes.
+    bool IsEmpty() const override;
+    /// The position of the first empty slot, or wxNOT_FOUND when there is none.
+    long GetFirstEmptySlot() const;
+
+    /// Whether a refused character also sounds the bell (wxBell); off by default.
+    void SetBellOnError(bool bell) { m_bellOnError = bell; }
+    /// Whether a refused character sounds the bell.
+    bool GetBellOnError() const { return m_bellOnError; }
+
+    /// Turns the field's undo history on or off (off by default, and then
+    /// Ctrl+Z and Ctrl+Y type nothing). While on, every edit is one step, undone
+    /// by Ctrl+Z or the context menu and redone by Ctrl+Y or Ctrl+Shift+Z. The
+    /// embedder's SetValue, ChangeValue, SetRawValue, ClearValue and SetMask start
+    /// a new history, as a new value does in the toolkit's other entries.
+    void SetUndoEnabled(bool enable);
+    /// Whether the field keeps an undo history.
+    bool IsUndoEnabled() const { return m_undoEnabled; }
+    /// Whether there is an edit to undo.
+    bool CanUndo() const override;
+    /// Whether there is an undone edit to redo.
+    bool CanRedo() const override;
+    /// Gives back the text and caret from before the last edit.
+    void Undo() override;
+    /// Makes the edit undone last again.
+    void Redo() override;
+
+    /// Off by default: a character typed on a literal only moves the caret past
+    /// it. On: it goes into the next slot after the caret, as if the literal had been typed.
+    void SetSkipLiterals(bool skip) { m_skipLiterals = skip; }
+    /// Whether a character typed on a literal goes into the next slot.
+    bool GetSkipLiterals() const { return m_skipLiterals; }
+
+    /// Off by default. On, in the right-aligned kinds a digit typed into the
+    /// whole-number part goes in just left of the decimal point (in the integer
+    /// kinds at the last slot) and shifts the digits before it left, as a till
+    /// takes them: «1234» typed into «_____0.00€» gives «__1234.00€».
+    void SetNumberEntryFromRight(bool fromRight) { m_numberFromRight = fromRight; }
+    /// Whether digits go into the whole-number part from the right.
+    bool GetNumberEntryFromRight() const { return m_numberFromRight; }
+
+    /// The character an empty slot shows, "_" by default. Only the native field
+    /// shows it: GetValue, wxEVT_TEXT, the raw value, the blanked text and every
+    /// rule still read and write "_" for an empty slot, and SetValue takes
+    /// either. Choose a character the field's kind does not take: one typed into
+    /// a slot would read as empty. A control character, or one no native field
+    /// can hold, is ignored.
+    void SetPlaceholder(wxUniChar placeholder);
+    /// The character an empty slot shows while placeholders are shown.
+    wxUniChar GetPlaceholder() const { return m_placeholder; }
+
+    /// Off by default. On, empty slots show blank (a no-break space) while the
+    /// field does not have the focus, and the placeholder while it has.
+    void SetPlaceholdersOnlyWhileFocused(bool onlyWhileFocused);
+    /// Whether empty slots show blank while the field does not have the focus.
+    bool GetPlaceholdersOnlyWhileFocused() const { return m_placeholdersWhileFocused; }
+
+    /// The toolkit's WriteText; the field's own edits show its placeholder.
+    void WriteText(const wxString& text) override;
+
+    /// The name assistive technology (a screen reader) gives the field; none
+    /// until set, and the toolkit's own then stands.
+    void SetAccessibleName(const wxString& name);
+    /// The accessible name as SetAccessibleName left it.
+    const wxString& GetAccessibleName() const { return m_accessibleName; }
+
+    /// A description for assistive technology in place of the field's own;
+    /// an empty one gives the field's own back.
+    void SetAccessibleDescription(const wxString& description);
+    /// The description assistive technology reads: the embedder's, or else
+    /// the field's own, kept up to date after every edit: the raw value and
+    /// the mask's format in words (DescribeField), e.g. "value ABCD;
+    /// 4 letters, dash, 6 letters"; empty for a field without a mask.
+    wxString GetAccessibleDescription() const;
+
+protected:
+    /// A text change that the control did not make itself is put back into the
+    /// mask here, before any handler sees its wxEVT_TEXT.
+    bool TryBefore(wxEvent& event) override;
+    /// SetValue and ChangeValue lay their text into a masked field as a paste
+    /// over the whole field does.
+    void DoSetValue(const wxString& value, int flags) override;
+    /// At least as wide as the whole mask in the field's font.
+    wxSize DoGetBestSize() const override;
+    /// The text with "_" for every empty slot, whatever placeholder it shows.
+    wxString DoGetValue() const override;
+
+private:
+    class OwnChange;
+    struct Private;
+
+    MASKCTRL_LOCAL void BindMaskHandlers();
+    MASKCTRL_LOCAL maskctrl::FieldState State();
+    MASKCTRL_LOCAL void LayIntoMask();
+    MASKCTRL_LOCAL bool SendTextEnter();
+    MASKCTRL_LOCAL void ClickDefaultButton();
+    MASKCTRL_LOCAL void ChangeEnded(const wxString& before, bool silent);
+    MASKCTRL_LOCAL void RecordStep(const wxString& before);
+    MASKCTRL_LOCAL void SendRefusal(const maskctrl::KeyEdit& refusal);
+    MASKCTRL_LOCAL void SendComplete();
+    MASKCTRL_LOCAL void ReplayStep(const wxString& text, long from, long to);
+    MASKCTRL_LOCAL void ShowPlaceholderNow();
+    MASKCTRL_LOCAL void OnFocusChange(wxFocusEvent& event);
+    MASKCTRL_LOCAL void AppendUndoItems(wxMenu& menu) const;
+    MASKCTRL_LOCAL void Reconcile();
+    MASKCTRL_LOCAL void KeepCaretAfterForeignChange();
+    MASKCTRL_LOCAL void RestoreKeptCaret();
+    MASKCTRL_LOCAL void OnLeftDown(wxMouseEvent& event);
+    MASKCTRL_LOCAL void ReRender();
+    MASKCTRL_LOCAL void ShowDisplay(const wxString& display);
+    MASKCTRL_LOCAL void ApplyEdit(const maskctrl::KeyEdit& edit);
+    MASKCTRL_LOCAL void ReplaceRange(long from, long to, const wxString& text);
+    MASKCTRL_LOCAL void MoveCaret(const maskctrl::KeyEdit& edit);
+    MASKCTRL_LOCAL void CollapseSelectionForTyping(const wxKeyEvent& event);
+    MASKCTRL_LOCAL void OnCtrlReturn(wxCommandEvent& event);
+    MASKCTRL_LOCAL void OnClipboardEvent(wxClipboardTextEvent& event);
+    MASKCTRL_LOCAL void OnContextMenu(wxContextMenuEvent& event);
+    MASKCTRL_LOCAL void OnMenuCommand(wxCommandEvent& event);
+    MASKCTRL_LOCAL void OnMiddleDown(wxMouseEvent& event);
+    MASKCTRL_LOCAL void GetSelectionOrCaret(long& from, long& to) const;
+    MASKCTRL_LOCAL void DeleteSelection();
+    MASKCTRL_LOCAL void TellAccessibility();
+
+    // Until SetMask: a plain wxTextCtrl, with no handler of the control's bound.
+    bool m_masked = false;
+    bool m_processEnter = false;  // the embedder asked for wxEVT_TEXT_ENTER
+    bool m_returnGoesOn = false;  // this Return goes on to the toolkit (the default button)
+    bool m_unshaped = false;      // SetMask left a text out of the mask's shape
+    int m_kind = MASK_NONE;
+    wxString m_mask;
+    wxString m_value;
+    bool m_advanceOnEnter = false;
+
+    wxString m_shown;           // the text listeners were last told of
+    int m_ownChanges = 0;       // nesting depth of the control's own changes
+    int m_announce = 0;         // when the outermost of them sends its event (OwnChange::Announce)
+    bool m_announcing = false;  // the event the control sends itself is on its way
+    unsigned long m_edits = 0;  // counts every edit, so a late caret fix knows it is still due
+    long m_caretToKeep = -1;    // where a foreign change's caret belongs, until restored
+    unsigned long m_caretEdits = 0;
+
+    bool m_bellOnError = false;
+    bool m_skipLiterals = false;
+    bool m_numberFromRight = false;
+    bool m_undoEnabled = false;
+    long m_caretBefore = 0;       // the caret when the outermost change began
+    bool m_embedderChange = false;  // that change is a new value from the embedder
+    bool m_replaying = false;     // that change is an undo or a redo
+    wxUniChar m_placeholder = MASK_PLACEHOLDER;
+    bool m_placeholdersWhileFocused = false;
+    wxUniChar m_shownPlaceholder = MASK_PLACEHOLDER; // what the native text shows for an empty slot
+    bool m_focused = false;
+
+    wxString m_spokenFormat;          // the mask in words, once per mask
+    wxString m_accessibleName;
+    wxString m_accessibleDescription; // the embedder's
+    wxString m_toldName;              // what the toolkit's accessible object last heard
+    wxString m_toldDescription;
+
+    std::unique_ptr<Private> m_private; // the history and the refusal, which need the internal headers
+
+    wxDECLARE_DYNAMIC_CLASS(MaskTextCtrl);
+};
+
+#endif

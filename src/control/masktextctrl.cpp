@@ -1,0 +1,719 @@
+#include "maskctrl/masktextctrl.h"
+
+#include "maskctrl/charclass.h"
+#include "maskctrl/maskformat.h"
+#include "maskctrl/maskspeech.h"
+#include "core/edithistory.h"
+#include "core/keymap.h"
+#include "core/placeholder.h"
+#include "port/accessible.h"
+#include "control/privatestate.h"
+
+#include <wx/accel.h>
+#include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/menu.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+
+using namespace maskctrl;
+
+wxIMPLEMENT_DYNAMIC_CLASS(MaskTextCtrl, wxTextCtrl);
+
+// The command of the control's one accelerator, Ctrl+Return.
+static const int CTRL_RETURN_COMMAND = 13;
+
+// Where the toolkit's ports differ in a fact the control rests on (see
+// docs/platform-differences.md), the fact is named where it is handled:
+//   wxGTK: the entry deletes a selection before the char event (typing collapses it
+//          in key-down); middle click pastes the primary selection; after a change
+//          it did not make, the entry moves the caret past what it inserted.
+//   wxMSW: Return reaches a field only with wxTE_PROCESS_ENTER (otherwise the
+//          dialog takes it); the insertion point is always the selection's start
+//          and nothing is deleted before the char event; Ctrl+A/C/X/V come as the
+//          char events 1, 3, 24, 22 like GTK's, and the native menu's cut and paste
+//          as wxEVT_TEXT_CUT and wxEVT_TEXT_PASTE.
+#ifdef __WXMSW__
+static const long NATIVE_STYLE = wxTE_PROCESS_ENTER;
+#else
+static const long NATIVE_STYLE = 0;
+#endif
+
+// While one lives, the text changes the control sees are its own: they are not
+// reconciled and their wxEVT_TEXT goes nowhere. When the outermost one ends,
+// listeners get one wxEVT_TEXT with the final text if the text changed, always
+// for the operations that announce like SetValue, never for ChangeValue.
+class MASKCTRL_LOCAL MaskTextCtrl::OwnChange
+{
+public:
+    enum Announce { IF_CHANGED, ALWAYS, NEVER };
+
+    // An embedder's change lays in a new value: the history starts again from it.
+    explicit OwnChange(MaskTextCtrl* field, Announce announce = IF_CHANGED, bool embedder = false)
+        : m_field(field)
+    {
+        if (m_field->m_ownChanges++ == 0)
+        {
+            m_field->m_announce = announce;
+            m_field->m_embedderChange = embedder;
+            m_field->m_caretBefore = m_field->GetInsertionPoint();
+        }
+        else if (announce == ALWAYS && m_field->m_announce == IF_CHANGED)
+            m_field->m_announce = ALWAYS;
+    }
+
+    ~OwnChange()
+    {
+        if (--m_field->m_ownChanges > 0)
+            return;
+        ++m_field->m_edits;
+        const wxString text = m_field->GetValue();
+        const wxString before = m_field->m_shown;
+        const bool changed = text != before;
+        m_field->m_shown = text;
+        if (changed)
+            m_field->TellAccessibility();
+        const int announce = m_field->m_announce;
+        if (announce == ALWAYS || (announce == IF_CHANGED && changed))
+        {
+            m_field->m_announcing = true;
+            m_field->SendTextUpdatedEvent();
+            m_field->m_announcing = false;
+        }
+        m_field->ChangeEnded(before, announce == NEVER && m_field->m_embedderChange);
+    }
+
+    OwnChange(const OwnChange&) = delete;
+    OwnChange& operator=(const OwnChange&) = delete;
+
+private:
+    MaskTextCtrl* m_field;
+};
+
+// An edit that is only its operation (the clipboard's, from the menu and GTK's signals).
+static KeyEdit ClipboardEdit(EditOp op)
+{
+    KeyEdit edit;
+    edit.op = op;
+    return edit;
+}
+
+// The text on the clipboard, or on the primary selection (what a middle click pastes).
+static wxString ClipboardText(bool primary)
+{
+    wxString text;
+    wxTheClipboard->UsePrimarySelection(primary);
+    if (wxTheClipboard->Open())
+    {
+        wxTextDataObject data;
+        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data))
+            text = data.GetText();
+        wxTheClipboard->Close();
+    }
+    wxTheClipboard->UsePrimarySelection(false);
+    return text;
+}
+
+MaskTextCtrl::MaskTextCtrl() : m_private(new Private)
+{
+}
+
+MaskTextCtrl::MaskTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value,
+                           const wxPoint& pos, const wxSize& size, long style,
+                           const wxValidator& validator, const wxString& name)
+    : m_private(new Private)
+{
+    Create(parent, id, value, pos, size, style, validator, name);
+}
+
+bool MaskTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& value,
+                          const wxPoint& pos, const wxSize& size, long style,
+                          const wxValidator& validator, const wxString& name)
+{
+    m_processEnter = (style & wxTE_PROCESS_ENTER) != 0;
+    return wxTextCtrl::Create(parent, id, value, pos, size, style, validator, name);
+}
+
+// Bound by the first SetMask: until then the field is a plain wxTextCtrl.
+void MaskTextCtrl::BindMaskHandlers()
+{
+#ifdef __WXMSW__
+    SetWindowStyleFlag(GetWindowStyleFlag() | NATIVE_STYLE);
+#endif
+    Connect(wxID_ANY, wxID_ANY, wxEVT_CHAR, wxKeyEventHandler(MaskTextCtrl::OnChar));
+    Connect(wxID_ANY, wxID_ANY, wxEVT_KEY_DOWN, wxKeyEventHandler(MaskTextCtrl::OnKeyDown));
+    // The keypad's Enter is Return, with Ctrl too.
+    wxAcceleratorEntry ctrlReturn[] = {
+        wxAcceleratorEntry(wxACCEL_CTRL, WXK_RETURN, CTRL_RETURN_COMMAND),
+        wxAcceleratorEntry(wxACCEL_CTRL, WXK_NUMPAD_ENTER, CTRL_RETURN_COMMAND),
+    };
+    SetAcceleratorTable(wxAcceleratorTable(2, ctrlReturn));
+    // GTK passes an unhandled accelerator on as a plain Return; consuming its
+    // command keeps Ctrl+Return without effect.
+    Connect(CTRL_RETURN_COMMAND, wxEVT_MENU, wxCommandEventHandler(MaskTextCtrl::OnCtrlReturn));
+
+    // Edits that bypass the key map take the clipboard's rules: GTK's cut and
+    // paste signals, the context menu and middle-click paste. Anything else
+    // (drops, the input method) is reconciled when the text changes.
+    Connect(wxEVT_TEXT_CUT, wxClipboardTextEventHandler(MaskTextCtrl::OnClipboardEvent));
+    Connect(wxEVT_TEXT_PASTE, wxClipboardTextEventHandler(MaskTextCtrl::OnClipboardEvent));
+    Connect(wxEVT_CONTEXT_MENU, wxContextMenuEventHandler(MaskTextCtrl::OnContextMenu));
+    Connect(wxID_CUT, wxID_DELETE, wxEVT_MENU, wxCommandEventHandler(MaskTextCtrl::OnMenuCommand));
+    Connect(wxID_UNDO, wxID_REDO, wxEVT_MENU, wxCommandEventHandler(MaskTextCtrl::OnMenuCommand));
+#ifdef __WXGTK__
+    Connect(wxEVT_MIDDLE_DOWN, wxMouseEventHandler(MaskTextCtrl::OnMiddleDown));
+#endif
+    Connect(wxEVT_LEFT_DOWN, wxMouseEventHandler(MaskTextCtrl::OnLeftDown));
+    Connect(wxEVT_SET_FOCUS, wxFocusEventHandler(MaskTextCtrl::OnFocusChange));
+    Connect(wxEVT_KILL_FOCUS, wxFocusEventHandler(MaskTextCtrl::OnFocusChange));
+    m_focused = FindFocus() == this;
+}
+
+MaskTextCtrl::~MaskTextCtrl()
+{
+    if (m_masked)
+        Disconnect(wxID_ANY, wxID_ANY, wxEVT_CHAR, wxKeyEventHandler(MaskTextCtrl::OnChar));
+}
+
+void MaskTextCtrl::SetMask(int kind, const wxString& mask)
+{
+    // GTK's text view and MSW's multi-line EDIT have lines the mask has no place for.
+    wxCHECK_RET(!IsMultiLine() || StorableText(mask).empty(), "a multi-line MaskTextCtrl takes no mask");
+    if (!m_masked)
+    {
+        m_shown = GetValue();
+        BindMaskHandlers();
+        m_masked = true;
+    }
+    m_kind = kind;
+    m_mask = StorableText(mask); // a character no field can show cannot stand in its mask
+    // Every change goes through the mask, which holds a masked field's length;
+    // a native limit would only stop the keypad and the input method.
+    if (!IsMultiLine())
+        SetMaxLength(0);
+    // A mask reads left to right in every language, as numbers and codes do.
+    SetLayoutDirection(wxLayout_LeftToRight);
+    m_unshaped = !KeepsMaskShape(m_kind, m_mask, GetValue());
+    m_advanceOnEnter = true;
+    m_private->history.Clear(); // steps of another mask would not keep this one's shape
+    InvalidateBestSize();
+    m_spokenFormat = DescribeMask(m_kind, m_mask);
+    TellAccessibility();
+}
+
+void MaskTextCtrl::SetAdvanceOnEnter(bool advance)
+{
+    m_advanceOnEnter = advance;
+}
+
+void MaskTextCtrl::SetRawValue(const wxString& value)
+{
+    OwnChange change(this, OwnChange::ALWAYS, true);
+    const Rendering rendering = RenderValue(m_kind, m_mask, value);
+    m_value = rendering.value;
+    ShowDisplay(rendering.display);
+}
+
+// SetRawValue(GetRawValue()), without normalising the number a second time.
+void MaskTextCtrl::ReRender()
+{
+    const wxString shown = GetValue();
+    m_value = ExtractRawValue(m_kind, m_mask, shown);
+    const wxString display = RenderNormalised(m_kind, m_mask, m_value);
+    if (display != shown)
+        ShowDisplay(display); // a tidy field is left alone: nothing to set, nothing to read back
+}
+
+void MaskTextCtrl::ShowDisplay(const wxString& display)
+{
+    m_unshaped = false;
+    OwnChange change(this);
+    SetValue(display);
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the public signature takes a copy.
+wxString MaskTextCtrl::FormatNumber(wxString text) const
+{
+    return ::FormatNumber(m_kind, m_mask, text);
+}
+
+wxString MaskTextCtrl::GetRawValue()
+{
+    m_value = GetValue();
+    return ExtractRawValue(m_kind, m_mask, m_value);
+}
+
+wxString MaskTextCtrl::GetRawValue() const
+{
+    return ExtractRawValue(m_kind, m_mask, GetValue());
+}
+
+wxString MaskTextCtrl::GetBlankedText()
+{
+    m_value = GetValue();
+    return BlankPlaceholders(m_value);
+}
+
+wxString MaskTextCtrl::GetBlankedText() const
+{
+    return BlankPlaceholders(GetValue());
+}
+
+void MaskTextCtrl::Clear()
+{
+    if (m_masked)
+        SetValue(wxString());
+    else
+        wxTextCtrl::Clear();
+}
+
+void MaskTextCtrl::ClearValue()
+{
+    OwnChange change(this, OwnChange::IF_CHANGED, true);
+    Clear();
+    SetRawValue(GetRawValue());
+}
+
+void MaskTextCtrl::InsertChar(wxUniChar ch)
+{
+    ApplyEdit(EditForInsert(State(), ch));
+}
+
+void MaskTextCtrl::OnChar(wxKeyEvent& event)
+{
+    RestoreKeptCaret();
+    const int key = event.GetKeyCode();
+    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)
+    {
+        // OnKeyDown has done Return's work; the toolkit's is its default button.
+        const bool goesOn = m_returnGoesOn || IsMultiLine();
+        m_returnGoesOn = false;
+        if (goesOn && !IsMultiLine() && NATIVE_STYLE != 0)
+            ClickDefaultButton();
+        else if (goesOn)
+            event.Skip();
+        return;
+    }
+    FieldState state = State();
+    const wxString text = m_numberFromRight ? GetValue() : wxString();
+    if (m_numberFromRight)
+        state.text = &text; // entry from the right reads the number
+    const KeyEdit edit = EditForChar(state, key, event.GetUnicodeKey(), event.GetModifiers());
+    if (edit.op == EditOp::PASS_ON)
+        event.Skip();
+    else
+        ApplyEdit(edit);
+}
+
+void MaskTextCtrl::CopySelection()
+{
+    if (!HasSelection() || !wxTheClipboard->Open())
+        return;
+    wxTheClipboard->SetData(new wxTextDataObject(GetStringSelection()));
+    wxTheClipboard->Close();
+}
+
+void MaskTextCtrl::CutSelection()
+{
+    CopySelection();
+    DeleteSelection();
+}
+
+void MaskTextCtrl::DeleteSelection()
+{
+    long from, to;
+    GetSelectionOrCaret(from, to);
+    ApplyEdit(EditForCut(State(), GetValue(), from, to));
+}
+
+void MaskTextCtrl::PasteText(const wxString& text)
+{
+    long from, to;
+    GetSelectionOrCaret(from, to);
+    ApplyEdit(EditForPaste(State(), GetValue(), from, to, text));
+}
+
+void MaskTextCtrl::GetSelectionOrCaret(long& from, long& to) const
+{
+    GetSelection(&from, &to);
+    if (from == to)
+        from = to = GetInsertionPoint();
+}
+
+// The native cut and paste (GTK's key bindings and signals, MSW's WM_CUT and
+// WM_PASTE) would break a mask's shape.
+void MaskTextCtrl::OnClipboardEvent(wxClipboardTextEvent& event)
+{
+    if (m_mask.empty())
+        event.Skip();
+    else
+        ApplyEdit(ClipboardEdit(event.GetEventType() == wxEVT_TEXT_CUT ? EditOp::CUT : EditOp::PASTE));
+}
+
+// A masked field offers only edits that keep its shape (GTK's menu would also
+// delete and insert emoji past the mask).
+void MaskTextCtrl::OnContextMenu(wxContextMenuEvent& event)
+{
+    if (m_mask.empty())
+    {
+        event.Skip();
+        return;
+    }
+    wxMenu menu;
+    AppendUndoItems(menu);
+    menu.Append(wxID_CUT);
+    menu.Append(wxID_COPY);
+    menu.Append(wxID_PASTE);
+    menu.Append(wxID_DELETE);
+    menu.AppendSeparator();
+    menu.Append(wxID_SELECTALL);
+    const bool selected = HasSelection();
+    menu.Enable(wxID_CUT, selected);
+    menu.Enable(wxID_COPY, selected);
+    menu.Enable(wxID_DELETE, selected);
+    PopupMenu(&menu);
+}
+
+void MaskTextCtrl::OnMenuCommand(wxCommandEvent& event)
+{
+    switch (event.GetId())
+    {
+        case wxID_CUT: ApplyEdit(ClipboardEdit(EditOp::CUT)); break;
+        case wxID_COPY: ApplyEdit(ClipboardEdit(EditOp::COPY)); break;
+        case wxID_PASTE: ApplyEdit(ClipboardEdit(EditOp::PASTE)); break;
+        case wxID_DELETE: DeleteSelection(); break;
+        case wxID_SELECTALL: ApplyEdit(ClipboardEdit(EditOp::SELECT_ALL)); break;
+        case wxID_UNDO: ApplyEdit(ClipboardEdit(EditOp::UNDO)); break;
+        case wxID_REDO: ApplyEdit(ClipboardEdit(EditOp::REDO)); break;
+        default: event.Skip(); break;
+    }
+}
+
+// GTK pastes the primary selection on a middle click; in a masked field it
+// goes in through the mask, at the caret, and like GTK's it replaces nothing.
+void MaskTextCtrl::OnMiddleDown(wxMouseEvent& event)
+{
+    if (m_mask.empty())
+    {
+        event.Skip();
+        return;
+    }
+    const wxString primary = ClipboardText(true); // before the selection, which may own it, goes
+    const long caret = GetInsertionPoint();
+    if (FindFocus() != this)
+        SetFocus(); // which selects everything
+    SetInsertionPoint(caret);
+    PasteText(primary);
+}
+
+void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
+{
+    RestoreKeptCaret();
+    event.Skip();
+    const int key = event.GetKeyCode();
+    if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER)
+    {
+#ifdef __WXGTK__
+        CollapseSelectionForTyping(event);
+#endif
+        return;
+    }
+    if (IsMultiLine())
+        return; // a new line, as in any multi-line control
+    // Return tidies, tells an embedder who asked for wxEVT_TEXT_ENTER, and then
+    // moves the focus on, or else goes on to the dialog's default button.
+    ReRender();
+    m_returnGoesOn = false;
+    if (m_processEnter && SendTextEnter())
+        return;
+    if (m_advanceOnEnter)
+        Navigate(wxNavigationKeyEvent::IsForward);
+    else
+        m_returnGoesOn = true;
+}
+
+// As the toolkit sends it: handled unless a handler skips it.
+bool MaskTextCtrl::SendTextEnter()
+{
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, GetId());
+    enter.SetEventObject(this);
+    enter.SetString(GetValue());
+    return HandleWindowEvent(enter);
+}
+
+// On MSW the field takes Return for itself (NATIVE_STYLE), so the dialog no
+// longer presses its default button: the field does, as the dialog would.
+void MaskTextCtrl::ClickDefaultButton()
+{
+    auto* const window = wxDynamicCast(wxGetTopLevelParent(this), wxTopLevelWindow);
+    auto* const button = window ? wxDynamicCast(window->GetDefaultItem(), wxButton) : nullptr;
+    if (button == nullptr || !button->IsEnabled())
+        return;
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->HandleWindowEvent(click);
+}
+
+// Every edit starts here. A text out of the mask's shape (SetMask leaves the
+// text as it was) is laid into the mask first, so that the edit finds slots.
+FieldState MaskTextCtrl::State()
+{
+    LayIntoMask();
+    return FieldState{m_kind, m_mask, GetInsertionPoint(), GetLastPosition(),
+                      HasFlag(wxTE_PROCESS_TAB), m_skipLiterals, m_numberFromRight};
+}
+
+void MaskTextCtrl::LayIntoMask()
+{
+    if (!m_unshaped)
+        return;
+    m_unshaped = false;
+    // A new value, as SetValue's: the history starts from it.
+    OwnChange change(this, OwnChange::IF_CHANGED, true);
+    const long caret = GetInsertionPoint();
+    ShowDisplay(PasteIntoMask(m_kind, m_mask, GetValue()));
+    SetInsertionPoint(std::min(caret, GetLastPosition()));
+}
+
+void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
+{
+    if ((edit.op == EditOp::NONE || edit.op == EditOp::PASS_ON) &&
+        edit.refusal == MaskRefusal::NONE)
+    {
+        // The text stays and nothing is refused: no change to announce or
+        // record, no text to read back.
+        ++m_edits;
+        MoveCaret(edit);
+        return;
+    }
+    OwnChange change(this);
+    if (edit.refusal != MaskRefusal::NONE && m_private->refusal.refusal == MaskRefusal::NONE)
+        m_private->refusal = edit; // told when the change is over
+
+    switch (edit.op)
+    {
+        case EditOp::NONE:
+        case EditOp::PASS_ON:
+            break;
+        case EditOp::SELECT_ALL:
+            SelectAll();
+            break;
+        case EditOp::COPY:
+            CopySelection();
+            break;
+        case EditOp::CUT:
+            CutSelection();
+            break;
+        case EditOp::PASTE:
+            PasteText(ClipboardText(false));
+            break;
+        // Without the field's own history these do nothing: the toolkit's Undo
+        // would reach wxMSW's EDIT control, which has an undo of its own (GTK's entry none).
+        case EditOp::UNDO:
+            if (m_undoEnabled)
+                Undo();
+            break;
+        case EditOp::REDO:
+            if (m_undoEnabled)
+                Redo();
+            break;
+        case EditOp::REPLACE:
+            ReplaceRange(edit.from, edit.to, edit.text);
+            break;
+        case EditOp::REMOVE:
+            Remove(edit.from, edit.to);
+            break;
+        case EditOp::WRITE:
+            WriteText(edit.text);
+            break;
+        case EditOp::RERENDER:
+            ReRender();
+            break;
+        case EditOp::CLEAR:
+        {
+            Remove(0, GetLastPosition());
+            const Rendering cleared = RenderValue(m_kind, m_mask, wxString());
+            m_value = cleared.value;
+            ShowDisplay(cleared.display);
+            break;
+        }
+    }
+    MoveCaret(edit);
+}
+
+void MaskTextCtrl::MoveCaret(const KeyEdit& edit)
+{
+    if (edit.caretMove == CaretMove::TO_POSITION)
+        SetInsertionPoint(edit.caret);
+    else if (edit.caretMove == CaretMove::TO_END)
+        SetInsertionPoint(GetLastPosition());
+}
+
+// Replace(from, to, text) with only the toolkit calls it needs: each of GTK's
+// text and caret changes relays out the text and notifies its listeners.
+// Typing leaves the caret at the range's start, where the toolkit's Replace
+// would set it once more.
+void MaskTextCtrl::ReplaceRange(long from, long to, const wxString& text)
+{
+    if (to > from)
+        Remove(from, to);
+    // WriteText would replace a selection that is left.
+    if (GetInsertionPoint() != from || HasSelection())
+        SetInsertionPoint(from);
+    WriteText(text);
+}
+
+// GTK deletes a selection before it hands a typed character over, which would
+// break the mask's shape: a masked field types from the selection's start instead.
+void MaskTextCtrl::CollapseSelectionForTyping(const wxKeyEvent& event)
+{
+    if (m_mask.empty() || !HasSelection() ||
+        !IsTypingKey(event.GetKeyCode(), event.GetUnicodeKey(), event.GetModifiers()))
+        return;
+    long from, to;
+    GetSelection(&from, &to);
+    SetInsertionPoint(from);
+}
+
+bool MaskTextCtrl::TryBefore(wxEvent& event)
+{
+    if (!m_masked || event.GetEventType() != wxEVT_TEXT || event.GetEventObject() != this ||
+        m_announcing)
+        return wxTextCtrl::TryBefore(event);
+    // The control's own steps are announced once, when its change ends; and an
+    // event for a text the listeners already know (GTK reports a key's changes
+    // once more after the key) is not news.
+    if (m_ownChanges > 0 || GetValue() == m_shown)
+        return true;
+    // A change the toolkit made is put back into the mask and then announced
+    // as the control's own are, so that its events come in the same order.
+    Reconcile();
+    KeepCaretAfterForeignChange();
+    return true;
+}
+
+// GTK puts the caret after what it inserted once its change is over, after
+// the mask has placed it: put it back when the toolkit is next idle, or
+// before the next key if that comes first, unless the field was edited since.
+void MaskTextCtrl::KeepCaretAfterForeignChange()
+{
+#ifdef __WXGTK__
+    m_caretToKeep = GetInsertionPoint();
+    m_caretEdits = ++m_edits;
+    CallAfter(&MaskTextCtrl::RestoreKeptCaret);
+#endif // wxMSW leaves the caret where the mask put it
+}
+
+void MaskTextCtrl::RestoreKeptCaret()
+{
+    if (m_caretToKeep >= 0 && m_edits == m_caretEdits && GetInsertionPoint() != m_caretToKeep)
+        SetInsertionPoint(m_caretToKeep);
+    m_caretToKeep = -1;
+}
+
+void MaskTextCtrl::OnLeftDown(wxMouseEvent& event)
+{
+    m_caretToKeep = -1; // a click places the caret itself
+    event.Skip();
+}
+
+// Undoing the change is part of it: the event already on its way tells of both.
+void MaskTextCtrl::Reconcile()
+{
+    OwnChange change(this);
+    if (m_unshaped)
+    {
+        LayIntoMask(); // no text in the mask's shape to undo the change against
+        return;
+    }
+    const FieldState state = State();
+    ApplyEdit(EditForForeignChange(state, m_shown, GetValue()));
+}
+
+void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
+{
+    if (!m_masked)
+    {
+        wxTextCtrl::DoSetValue(value, flags);
+        return;
+    }
+    if (m_ownChanges > 0)
+    {
+        wxTextCtrl::DoSetValue(ShowPlaceholders(m_mask, value, m_shownPlaceholder), flags);
+        return;
+    }
+    OwnChange change(this, (flags & SetValue_SendEvent) != 0 ? OwnChange::ALWAYS : OwnChange::NEVER, true);
+    if (m_mask.empty())
+    {
+        DoSetValue(value, flags);
+        return;
+    }
+    // The text may show the field's placeholder, as GetValue's never does.
+    KeyEdit refusal;
+    const wxString laid = PasteIntoMask(m_kind, m_mask, ReadPlaceholders(m_mask, value, m_shownPlaceholder), &refusal);
+    if (m_private->refusal.refusal == MaskRefusal::NONE)
+        m_private->refusal = refusal;
+    m_unshaped = false;
+    DoSetValue(laid, flags);
+}
+
+wxSize MaskTextCtrl::DoGetBestSize() const
+{
+    wxSize best = wxTextCtrl::DoGetBestSize();
+    if (!m_mask.empty())
+    {
+        // The caret needs a pixel or two beside the last character, or GTK scrolls the text.
+        const int textWidth = GetTextExtent(RenderMask(m_mask)).x + 2;
+        best.x = std::max(best.x, GetSizeFromTextSize(textWidth).x);
+    }
+    return best;
+}
+
+// An undo or a redo shows a text the field showed before: it is no new step.
+void MaskTextCtrl::ReplayStep(const wxString& text, long from, long to)
+{
+    OwnChange change(this);
+    m_replaying = true;
+    ShowDisplay(text);
+    SetSelection(from, to);
+}
+
+void MaskTextCtrl::OnCtrlReturn(wxCommandEvent&)
+{
+}
+
+void MaskTextCtrl::SetAccessibleName(const wxString& name)
+{
+    m_accessibleName = name;
+    TellAccessibility();
+}
+
+void MaskTextCtrl::SetAccessibleDescription(const wxString& description)
+{
+    m_accessibleDescription = description;
+    TellAccessibility();
+}
+
+wxString MaskTextCtrl::GetAccessibleDescription() const
+{
+    if (!m_accessibleDescription.empty())
+        return m_accessibleDescription;
+    return DescribeField(m_spokenFormat, ExtractRawValue(m_kind, m_mask, GetValue()));
+}
+
+// Only what changed goes to the toolkit, which tells listening screen readers of each change.
+void MaskTextCtrl::TellAccessibility()
+{
+    if (m_accessibleName != m_toldName)
+    {
+        m_toldName = m_accessibleName;
+        SetNativeAccessibleName(this, m_toldName);
+    }
+    const wxString description = GetAccessibleDescription();
+    if (description != m_toldDescription)
+    {
+        m_toldDescription = description;
+        SetNativeAccessibleDescription(this, m_toldDescription);
+    }
+}

@@ -1,0 +1,121 @@
+#include "maskctrl/maskvalidator.h"
+
+#include "maskctrl/maskformat.h"
+#include "maskctrl/masktextctrl.h"
+#include "maskctrl/numberformat.h"
+
+#include <wx/msgdlg.h>
+
+#include <climits>
+#include <cmath>
+
+using namespace maskctrl;
+
+namespace
+{
+
+// The nearest whole number, held within the range of a long.
+long ToLong(const wxString& raw)
+{
+    long whole = 0;
+    if (raw.ToCLong(&whole))
+        return whole;
+    const double number = std::nearbyint(ReadNumber(raw));
+    if (number >= static_cast<double>(LONG_MAX))
+        return LONG_MAX;
+    if (number <= static_cast<double>(LONG_MIN))
+        return LONG_MIN;
+    return static_cast<long>(number);
+}
+
+// A double as a raw value: with the mask's decimals in a decimal field, whole
+// in an integer field, else with every digit it needs.
+wxString NumberText(const MaskTextCtrl& field, double value)
+{
+    if (FillOf(field.GetKind()) != MaskFill::RIGHT)
+        return wxString::FromCDouble(value);
+    FixedFormat format;
+    format.decimals = IsDecimalKind(field.GetKind()) ? CountDecimals(field.GetMask()) : 0;
+    return FormatFixed(value, format);
+}
+
+} // namespace
+
+MaskValidator::MaskValidator(wxString* value) : m_string(value)
+{
+}
+
+MaskValidator::MaskValidator(long* value) : m_long(value)
+{
+}
+
+MaskValidator::MaskValidator(double* value) : m_double(value)
+{
+}
+
+// The toolkit's event handlers cannot be copied: a validator copies its base with Copy().
+// NOLINTNEXTLINE(bugprone-copy-constructor-init)
+MaskValidator::MaskValidator(const MaskValidator& other)
+    : wxValidator(), m_string(other.m_string), m_long(other.m_long), m_double(other.m_double),
+      m_allowIncomplete(other.m_allowIncomplete), m_allowEmpty(other.m_allowEmpty),
+      m_showMessage(other.m_showMessage)
+{
+    Copy(other);
+}
+
+wxObject* MaskValidator::Clone() const
+{
+    return new MaskValidator(*this);
+}
+
+MaskTextCtrl* MaskValidator::GetField() const
+{
+    return dynamic_cast<MaskTextCtrl*>(GetWindow());
+}
+
+bool MaskValidator::TransferToWindow()
+{
+    MaskTextCtrl* field = GetField();
+    if (field == nullptr)
+        return false;
+    if (m_string != nullptr)
+        field->SetRawValue(*m_string);
+    else if (m_long != nullptr)
+        field->SetRawValue(wxString::Format("%ld", *m_long));
+    else if (m_double != nullptr)
+        field->SetRawValue(NumberText(*field, *m_double));
+    return true;
+}
+
+bool MaskValidator::TransferFromWindow()
+{
+    MaskTextCtrl* field = GetField();
+    if (field == nullptr)
+        return false;
+    const wxString raw = field->GetRawValue();
+    if (m_string != nullptr)
+        *m_string = raw;
+    else if (m_long != nullptr)
+        *m_long = ToLong(raw);
+    else if (m_double != nullptr)
+        *m_double = ReadNumber(raw);
+    return true;
+}
+
+bool MaskValidator::Validate(wxWindow* parent)
+{
+    m_error.clear();
+    MaskTextCtrl* field = GetField();
+    if (field == nullptr)
+        return false;
+    if (!field->IsEnabled() || m_allowIncomplete || field->IsComplete() ||
+        (m_allowEmpty && field->IsEmpty()))
+        return true;
+    const long empty = field->GetFirstEmptySlot();
+    m_error = wxString::Format(_("The field is not filled in: position %ld is still empty."), empty + 1);
+    if (m_showMessage)
+        wxMessageBox(m_error, _("Validation conflict"), wxOK | wxICON_EXCLAMATION, parent);
+    field->SetFocus();
+    field->SetInsertionPoint(empty);
+    return false;
+}

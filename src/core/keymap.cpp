@@ -1,0 +1,601 @@
+#include "core/keymap.h"
+
+#include "maskctrl/charclass.h"
+#include "maskctrl/maskformat.h"
+#include "maskctrl/maskkind.h"
+#include "core/typingmodes.h"
+
+#include <wx/defs.h>
+
+#include <algorithm>
+
+namespace maskctrl
+{
+
+namespace
+{
+
+KeyEdit MoveTo(long caret)
+{
+    KeyEdit edit;
+    edit.caretMove = CaretMove::TO_POSITION;
+    edit.caret = caret;
+    return edit;
+}
+
+// The texts are taken by value and swapped in: wxString has no move, and an
+// edit's text is often made only to be handed over.
+KeyEdit Op(EditOp op, long from = 0, long to = 0, wxString text = wxString())
+{
+    KeyEdit edit;
+    edit.op = op;
+    edit.from = from;
+    edit.to = to;
+    edit.text.swap(text);
+    return edit;
+}
+
+// What a key that changes nothing refuses, and why.
+KeyEdit Refuse(MaskRefusal why, wxUniChar ch, long at, KeyEdit edit = KeyEdit())
+{
+    edit.refusal = why;
+    edit.refused = ch;
+    edit.refusedAt = at;
+    return edit;
+}
+
+// The refusal of one edit told by another, in place (a returned copy would copy its text).
+void CarryRefusal(KeyEdit& edit, const KeyEdit& refused)
+{
+    edit.refusal = refused.refusal;
+    edit.refused = refused.refused;
+    edit.refusedAt = refused.refusedAt;
+}
+
+KeyEdit OpThenMoveTo(EditOp op, long from, long to, wxString text, long caret)
+{
+    KeyEdit edit = Op(op, from, to);
+    edit.text.swap(text);
+    edit.caretMove = CaretMove::TO_POSITION;
+    edit.caret = caret;
+    return edit;
+}
+
+// A position holds an editable slot only inside the mask; the mask's end and
+// anything past it count as literals.
+bool IsSlot(const wxString& mask, long pos)
+{
+    return pos >= 0 && static_cast<size_t>(pos) < mask.length() && mask[pos] == MASK_SLOT;
+}
+
+KeyEdit Backspace(const FieldState& field, long p)
+{
+    // At position 0 there is nothing before the caret: text and caret stay, as with Left.
+    if (p == 0)
+        return KeyEdit();
+    if (field.mask.empty())
+        return OpThenMoveTo(EditOp::REMOVE, p - 1, p, wxString(), p - 1);
+    if (IsSlot(field.mask, p - 1))
+        return OpThenMoveTo(EditOp::REPLACE, p - 1, p, wxString(MASK_PLACEHOLDER), p - 1);
+    return MoveTo(p - 1);
+}
+
+KeyEdit Tab(const FieldState& field, long p)
+{
+    if (!field.processTab)
+        return Op(EditOp::PASS_ON);
+    if (field.mask.empty())
+        return p < field.last ? OpThenMoveTo(EditOp::REMOVE, p, p + 1, wxString(), p) : KeyEdit();
+    if (IsSlot(field.mask, p) && p < field.last)
+        return Op(EditOp::REPLACE, p, p + 1, wxString(MASK_PLACEHOLDER));
+    return MoveTo(std::min(p + 1, field.last));
+}
+
+KeyEdit End()
+{
+    KeyEdit edit = Op(EditOp::RERENDER);
+    edit.caretMove = CaretMove::TO_END;
+    return edit;
+}
+
+// The clipboard keys: Ctrl with A, C, X or V (GTK and MSW send the control codes 1,
+// 3, 24 and 22; other ports the letters), Ctrl+Insert copies, Shift+Insert
+// pastes, Shift+Delete cuts. Without these modifiers the codes keep their rule.
+EditOp ClipboardOp(int keyCode, int modifiers)
+{
+    const int held = modifiers & (wxMOD_ALTGR | wxMOD_SHIFT);
+    const bool insert = keyCode == WXK_INSERT || keyCode == WXK_NUMPAD_INSERT;
+    const bool del = keyCode == WXK_DELETE || keyCode == WXK_NUMPAD_DELETE;
+    if (held == wxMOD_SHIFT)
+        return insert ? EditOp::PASTE : del ? EditOp::CUT : EditOp::NONE;
+    if ((held & wxMOD_ALTGR) != wxMOD_CONTROL)
+        return EditOp::NONE;
+    if (insert && held == wxMOD_CONTROL)
+        return EditOp::COPY;
+    switch (keyCode)
+    {
+        case 1: case 'A': case 'a': return EditOp::SELECT_ALL;
+        case 3: case 'C': case 'c': return EditOp::COPY;
+        case 24: case 'X': case 'x': return EditOp::CUT;
+        case 22: case 'V': case 'v': return EditOp::PASTE;
+        case 26: case 'Z': case 'z': return (held & wxMOD_SHIFT) != 0 ? EditOp::REDO : EditOp::UNDO;
+        case 25: case 'Y': case 'y': return EditOp::REDO;
+        default: return EditOp::NONE;
+    }
+}
+
+// The smallest Replace that turns one text into the other, then the caret.
+// The new text is cut out of `after` in place (which it uses up): that saves a paste a copy.
+KeyEdit ReplaceDifference(const wxString& before, wxString& after, long caret)
+{
+    const size_t shorter = std::min(before.length(), after.length());
+    const wxStringCharType* const was = before.wx_str();
+    const wxStringCharType* const is = after.wx_str();
+    size_t head = 0;
+    while (head < shorter && was[head] == is[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < shorter - head && was[before.length() - 1 - tail] == is[after.length() - 1 - tail])
+        ++tail;
+    if (head == before.length() && head == after.length())
+        return MoveTo(caret);
+    KeyEdit edit = MoveTo(caret);
+    edit.op = EditOp::REPLACE;
+    edit.from = static_cast<long>(head);
+    edit.to = static_cast<long>(before.length() - tail);
+    after.erase(after.length() - tail);
+    after.erase(0, head);
+    edit.text.swap(after);
+    return edit;
+}
+
+// The character a keypad key types, or WXK_NONE for the keypad's other keys.
+wxUniChar KeypadChar(int keyCode)
+{
+    if (keyCode >= WXK_NUMPAD0 && keyCode <= WXK_NUMPAD9)
+        return wxUniChar(static_cast<unsigned>('0' + keyCode - WXK_NUMPAD0));
+    switch (keyCode)
+    {
+        case WXK_NUMPAD_SPACE: return ' ';
+        case WXK_NUMPAD_EQUAL: return '=';
+        case WXK_NUMPAD_MULTIPLY: return '*';
+        case WXK_NUMPAD_ADD: return '+';
+        case WXK_NUMPAD_SUBTRACT: return '-';
+        case WXK_NUMPAD_DECIMAL: return '.';
+        case WXK_NUMPAD_DIVIDE: return '/';
+        default: return WXK_NONE;
+    }
+}
+
+// The typed character: the Unicode key, or the key code where there is none
+// (never the low eight bits of a wide character, which would turn "€" into "¬").
+wxUniChar TypedChar(int keyCode, wxUniChar unicodeKey)
+{
+    if (unicodeKey != WXK_NONE)
+        return unicodeKey;
+    if (keyCode >= WXK_START)
+        return KeypadChar(keyCode);
+    return wxUniChar(static_cast<unsigned>(keyCode));
+}
+
+// Control characters never go into a field, whatever their class says.
+bool IsControlChar(wxUniChar ch)
+{
+    return ch < 32 || ch == 127;
+}
+
+// Ctrl without Alt: with a character key it types nothing (Ctrl+Alt is AltGr, which types).
+bool IsCtrlKey(int modifiers)
+{
+    return (modifiers & wxMOD_ALTGR) == wxMOD_CONTROL;
+}
+
+// The first editable slot at or after pos, or -1 when none is left.
+long NextSlot(const wxString& mask, long pos, long length)
+{
+    const long end = std::min(length, static_cast<long>(mask.length()));
+    const wxStringCharType* const chars = mask.wx_str();
+    for (long i = std::max(pos, 0L); i < end; ++i)
+        if (chars[i] == MASK_SLOT)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+namespace
+{
+
+// Till entry: the digit shifts into the whole-number part from the right.
+KeyEdit ShiftIn(const FieldState& field, wxUniChar digit, long p)
+{
+    wxString display;
+    long caret = 0;
+    if (!ShiftDigitIn(field.kind, field.mask, *field.text, digit, display, caret))
+        return Refuse(MaskRefusal::PAST_END, digit, p);
+    return ReplaceDifference(*field.text, display, caret);
+}
+
+} // namespace
+
+KeyEdit EditForInsert(const FieldState& field, wxUniChar ch)
+{
+    const long p = std::clamp(field.caret, 0L, field.last);
+    // A character the native entry cannot hold is dropped rather than corrupt the text.
+    if (!IsStorableChar(ch))
+        return Refuse(MaskRefusal::NOT_OF_KIND, ch, p);
+    if (field.mask.empty())
+        return Op(EditOp::WRITE, 0, 0, wxString(ch));
+    if (IsSignedKind(field.kind) && (ch == '-' || ch == '+'))
+        return Op(EditOp::REPLACE, 0, 1, wxString(ch));
+    if (field.numberFromRight && field.text != nullptr && ch >= '0' && ch <= '9' &&
+        TakesDigitFromRight(field.kind, field.mask, p))
+        return ShiftIn(field, ch, p);
+    if (IsSlot(field.mask, p))
+        return Op(EditOp::REPLACE, p, p + 1, wxString(ch));
+    if (field.skipLiterals)
+    {
+        const long slot = NextSlot(field.mask, p, field.last);
+        return slot < 0 ? Refuse(MaskRefusal::PAST_END, ch, p)
+                        : Op(EditOp::REPLACE, slot, slot + 1, wxString(ch));
+    }
+    // On a literal the character only moves the caret past it; at the end it stays.
+    if (p >= field.last)
+        return Refuse(MaskRefusal::PAST_END, ch, p, MoveTo(p));
+    return MoveTo(p + 1);
+}
+
+namespace
+{
+
+// The selection, put in order and inside the text.
+void ClampSelection(const FieldState& field, long& from, long& to)
+{
+    from = std::clamp(from, 0L, field.last);
+    to = std::clamp(to, 0L, field.last);
+    if (from > to)
+        std::swap(from, to);
+}
+
+// Every slot of [from, to) emptied, every literal kept.
+wxString EmptySlots(const wxString& mask, const wxString& text, long from, long to)
+{
+    wxString emptied = text.Mid(from, to - from);
+    for (long i = from; i < to; ++i)
+        if (IsSlot(mask, i))
+            emptied[i - from] = MASK_PLACEHOLDER;
+    return emptied;
+}
+
+// A number as a person writes one: an optional sign, digits and at most one
+// point, with at least one digit. Blanks around it are no part of it.
+bool IsPlainNumber(const wxString& text)
+{
+    wxString number = text;
+    number.Trim(true).Trim(false);
+    size_t i = 0;
+    if (i < number.length() && (number[i] == '-' || number[i] == '+'))
+        ++i;
+    bool digits = false;
+    bool point = false;
+    for (; i < number.length(); ++i)
+    {
+        const wxUniChar ch = number[i];
+        if (ch == MASK_POINT && !point)
+            point = true;
+        else if (ch >= '0' && ch <= '9')
+            digits = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+// A right-aligned field pasted over whole with a number shows that number, as
+// SetRawValue would, where a paste slot by slot would read «12.50» as «1250».
+// An unsigned kind refuses the sign and takes the number. A number too long
+// for the slots is pasted slot by slot, its excess refused, rather than shown
+// cut to other digits.
+bool TakesWholeNumber(const FieldState& field, const wxString& text, long from, long to,
+                      const wxString& pasted, Rendering& rendering, KeyEdit& refusal)
+{
+    if (FillOf(field.kind) != MaskFill::RIGHT || from != 0 || to < field.last ||
+        text.length() != field.mask.length() || !IsPlainNumber(pasted))
+        return false;
+    wxString number = wxString(pasted).Trim(true).Trim(false);
+    if (!IsSignedKind(field.kind) && (number[0] == '-' || number[0] == '+'))
+    {
+        refusal = Refuse(MaskRefusal::NOT_OF_KIND, number[0], 0);
+        number.erase(0, 1);
+    }
+    rendering = RenderValue(field.kind, field.mask, number);
+    return ExtractRawValue(field.kind, field.mask, rendering.display) == rendering.value;
+}
+
+// The caret after the last slot, where typing the number would have left it.
+long AfterLastSlot(const wxString& mask)
+{
+    for (size_t i = mask.length(); i > 0; --i)
+        if (mask[i - 1] == MASK_SLOT)
+            return static_cast<long>(i);
+    return 0;
+}
+
+} // namespace
+
+KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, long to)
+{
+    ClampSelection(field, from, to);
+    if (from == to)
+        return KeyEdit();
+    if (field.mask.empty())
+        return OpThenMoveTo(EditOp::REMOVE, from, to, wxString(), from);
+    return OpThenMoveTo(EditOp::REPLACE, from, to, EmptySlots(field.mask, text, from, to), from);
+}
+
+KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, long to,
+                     const wxString& pasted)
+{
+    ClampSelection(field, from, to);
+    if (field.mask.empty())
+    {
+        wxString typable;
+        for (const wxUniChar ch : StorableText(pasted))
+            if (!IsControlChar(ch))
+                typable += ch;
+        return Op(EditOp::REPLACE, from, to, typable);
+    }
+    Rendering number;
+    KeyEdit signRefused;
+    if (TakesWholeNumber(field, text, from, to, pasted, number, signRefused))
+    {
+        KeyEdit edit = ReplaceDifference(text, number.display, AfterLastSlot(field.mask));
+        CarryRefusal(edit, signRefused);
+        return edit;
+    }
+    // The selection's slots emptied in place: EditForCut's rule without its copies.
+    wxString after = text;
+    const long emptiedEnd = std::min({to, static_cast<long>(after.length()),
+                                      static_cast<long>(field.mask.length())});
+    for (long i = from; i < emptiedEnd; ++i)
+        if (field.mask.wx_str()[i] == MASK_SLOT)
+            after[i] = MASK_PLACEHOLDER;
+    long caret = from;
+    const long length = static_cast<long>(after.length());
+    KeyEdit refusal;
+    const auto refuse = [&refusal](MaskRefusal why, wxUniChar ch, long at) {
+        if (refusal.refusal == MaskRefusal::NONE)
+            refusal = Refuse(why, ch, at);
+    };
+    const bool signedKind = IsSignedKind(field.kind);
+    const CharTest accepts = AcceptedChars(field.kind);
+    // Positions below `shaped` are in both the text and the mask.
+    const long shaped = std::min(length, static_cast<long>(field.mask.length()));
+    const wxStringCharType* const mask = field.mask.wx_str();
+    for (const wxUniChar ch : pasted)
+    {
+        // The literal at the caret steps over itself, so that text carrying the
+        // mask's literals ("2009/12/34" into «____/__/__») lands in place.
+        if (caret < shaped && mask[caret] != MASK_SLOT && mask[caret] == ch)
+        {
+            ++caret;
+            continue;
+        }
+        const bool placeholder = ch == MASK_PLACEHOLDER;
+        // A control character (the line end of a copied line) is left out without a word.
+        if (!placeholder && IsControlChar(ch))
+            continue;
+        // Below 128 every character but a control character is storable.
+        if (!placeholder && (!accepts(ch) || (ch > 127 && !IsStorableChar(ch))))
+        {
+            refuse(MaskRefusal::NOT_OF_KIND, ch, caret);
+            continue;
+        }
+        if (!placeholder && signedKind && (ch == '-' || ch == '+'))
+        {
+            // As typed: the sign goes to position 0 and the caret to 1.
+            if (length > 0)
+                after[0] = ch;
+            caret = std::min(1L, length);
+            continue;
+        }
+        const long slot = NextSlot(field.mask, caret, length);
+        if (slot < 0)
+        {
+            refuse(MaskRefusal::PAST_END, ch, caret);
+            break;
+        }
+        after[slot] = ch;
+        caret = slot + 1;
+    }
+    KeyEdit edit = ReplaceDifference(text, after, caret);
+    CarryRefusal(edit, refusal);
+    return edit;
+}
+
+wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text, KeyEdit* refusal)
+{
+    // No text is no number: a right-aligned field shows its zero, as ClearValue does.
+    if (FillOf(kind) == MaskFill::RIGHT && wxString(text).Trim(true).Trim(false).empty())
+        return RenderValue(kind, mask, wxString()).display;
+    wxString laid = RenderMask(mask);
+    const long length = static_cast<long>(laid.length());
+    const FieldState field{kind, mask, 0, length, false};
+    long caret = 0;
+    const KeyEdit edit = EditForPaste(field, laid, 0, length, text);
+    SimulateEdit(kind, mask, edit, laid, caret);
+    if (refusal != nullptr)
+        CarryRefusal(*refusal, edit);
+    return laid;
+}
+
+namespace
+{
+
+// Characters at the start (or, from the back, the end) that two texts share, up to limit.
+size_t CommonHead(const wxString& a, const wxString& b, size_t limit)
+{
+    size_t n = 0;
+    while (n < limit && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+size_t CommonTail(const wxString& a, const wxString& b, size_t limit)
+{
+    size_t n = 0;
+    while (n < limit && a[a.length() - 1 - n] == b[b.length() - 1 - n])
+        ++n;
+    return n;
+}
+
+} // namespace
+
+KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
+                             const wxString& after)
+{
+    if (field.mask.empty() || before == after)
+        return KeyEdit();
+    // The unchanged head and tail: `kept` characters in all, and the head may
+    // slide within [lowest, highest] where the texts repeat themselves.
+    const size_t shorter = std::min(before.length(), after.length());
+    const size_t highest = CommonHead(before, after, shorter);
+    const size_t kept = highest + CommonTail(before, after, shorter - highest);
+    const size_t lowest = kept - std::min(kept, CommonTail(before, after, shorter));
+    const long inserted = static_cast<long>(after.length() - kept);
+    const long caret = std::clamp(field.caret, 0L, static_cast<long>(after.length()));
+    const size_t head = static_cast<size_t>(std::clamp(caret - inserted, static_cast<long>(lowest),
+                                                       static_cast<long>(highest)));
+    const size_t removedEnd = before.length() - (kept - head);
+
+    const FieldState was{field.kind, field.mask, static_cast<long>(head),
+                         static_cast<long>(before.length()), field.processTab};
+    wxString fixed = before;
+    long fixedCaret = static_cast<long>(head);
+    const KeyEdit pasted = EditForPaste(was, before, static_cast<long>(head),
+                                        static_cast<long>(removedEnd), after.Mid(head, inserted));
+    SimulateEdit(field.kind, field.mask, pasted, fixed, fixedCaret);
+    KeyEdit edit = ReplaceDifference(after, fixed, fixedCaret);
+    CarryRefusal(edit, pasted);
+    return edit;
+}
+
+bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers)
+{
+    if (IsCtrlKey(modifiers) || (modifiers & wxMOD_ALTGR) == wxMOD_ALT)
+        return false;
+    const wxUniChar ch = unicodeKey != WXK_NONE ? unicodeKey : KeypadChar(keyCode);
+    return ch != WXK_NONE && !IsControlChar(ch);
+}
+
+KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, int modifiers)
+{
+    // Alt keys are the dialog's mnemonics (Alt+Q presses Quit), never typing;
+    // Ctrl+Alt is AltGr, which types.
+    if ((modifiers & wxMOD_ALTGR) == wxMOD_ALT)
+        return Op(EditOp::PASS_ON);
+    const EditOp clipboard = ClipboardOp(keyCode, modifiers);
+    if (clipboard != EditOp::NONE)
+        return Op(clipboard);
+    const long p = std::clamp(field.caret, 0L, field.last);
+    switch (keyCode)
+    {
+        case WXK_HOME:
+        case WXK_NUMPAD_HOME:
+            return MoveTo(0);
+        case WXK_LEFT:
+        case WXK_NUMPAD_LEFT:
+            return p > 0 ? MoveTo(p - 1) : KeyEdit();
+        case WXK_RIGHT:
+        case WXK_NUMPAD_RIGHT:
+            return p < field.last ? MoveTo(p + 1) : KeyEdit();
+        case WXK_END:
+        case WXK_NUMPAD_END:
+            return End();
+        case WXK_DELETE:
+        case WXK_NUMPAD_DELETE:
+            return Op(EditOp::CLEAR);
+        case WXK_BACK:
+            return Backspace(field, p);
+        case WXK_TAB:
+            return Tab(field, p);
+        case WXK_RETURN:
+        case WXK_ESCAPE:
+            return KeyEdit();
+        default:
+            break;
+    }
+    if (keyCode < 0 || IsCtrlKey(modifiers))
+        return KeyEdit();
+    // The keypad types its digits, point and signs; the other special keys change nothing.
+    const wxUniChar ch = TypedChar(keyCode, unicodeKey);
+    if (ch == WXK_NONE || IsControlChar(ch))
+        return KeyEdit();
+    return AcceptsChar(field.kind, ch) ? EditForInsert(field, ch)
+                                       : Refuse(MaskRefusal::NOT_OF_KIND, ch, p);
+}
+
+namespace
+{
+
+long ClampTo(long pos, const wxString& text)
+{
+    return std::clamp(pos, 0L, static_cast<long>(text.length()));
+}
+
+void SetDisplay(wxString& text, long& caret, const wxString& display)
+{
+    // SetValue puts the caret at 0 only when the text changes.
+    if (display != text)
+        caret = 0;
+    text = display;
+}
+
+} // namespace
+
+void SimulateEdit(int kind, const wxString& mask, const KeyEdit& edit,
+                  wxString& text, long& caret)
+{
+    caret = ClampTo(caret, text);
+    const long from = ClampTo(edit.from, text);
+    const long to = std::max(from, ClampTo(edit.to, text));
+    switch (edit.op)
+    {
+        case EditOp::NONE:
+        case EditOp::PASS_ON:
+        case EditOp::SELECT_ALL:
+        case EditOp::COPY:
+        case EditOp::CUT:   // these need the clipboard: see EditForCut and EditForPaste
+        case EditOp::PASTE:
+        case EditOp::UNDO:  // these need the field's history: see EditHistory
+        case EditOp::REDO:
+            break;
+        case EditOp::REPLACE:
+            text.replace(from, to - from, edit.text);
+            caret = from + static_cast<long>(edit.text.length());
+            break;
+        case EditOp::REMOVE:
+            text.erase(from, to - from);
+            caret = from;
+            break;
+        case EditOp::WRITE:
+            text.insert(caret, edit.text);
+            caret += static_cast<long>(edit.text.length());
+            break;
+        case EditOp::RERENDER:
+            // As the control re-renders: the extracted value is already normal.
+            SetDisplay(text, caret, RenderNormalised(kind, mask, ExtractRawValue(kind, mask, text)));
+            break;
+        case EditOp::CLEAR:
+            text.clear();
+            caret = 0;
+            SetDisplay(text, caret, RenderValue(kind, mask, wxString()).display);
+            break;
+    }
+    if (edit.caretMove == CaretMove::TO_POSITION)
+        caret = ClampTo(edit.caret, text);
+    else if (edit.caretMove == CaretMove::TO_END)
+        caret = static_cast<long>(text.length());
+}
+
+} // namespace maskctrl

@@ -1,0 +1,131 @@
+#ifndef MASKCTRL_KEYMAP_H
+#define MASKCTRL_KEYMAP_H
+
+/// @file
+/// What one key does to a masked field, decided without a window: the edit to
+/// make with the toolkit's text operations and where the caret goes after it.
+
+#include <wx/string.h>
+
+#include "maskctrl/maskkind.h"
+
+namespace maskctrl
+{
+
+/// The toolkit text operation that an edit makes.
+enum class EditOp
+{
+    NONE,          ///< The text stays as it is.
+    PASS_ON,       ///< The toolkit goes on with the key (Tab moves the focus).
+    REPLACE,       ///< Replace(from, to, text): the caret ends after the new text.
+    REMOVE,        ///< Remove(from, to).
+    WRITE,         ///< WriteText(text) at the caret.
+    RERENDER,      ///< SetRawValue(GetRawValue()): the field in its tidy form.
+    CLEAR,         ///< Remove(0, last), then SetRawValue of what is left (nothing).
+    SELECT_ALL,    ///< Ctrl+A: the whole text is selected.
+    COPY,          ///< Ctrl+C: the selection as shown goes to the clipboard.
+    CUT,           ///< Ctrl+X: copy, then EditForCut of the selection.
+    PASTE,         ///< Ctrl+V: EditForPaste of the clipboard's text.
+    UNDO,          ///< Ctrl+Z: the field's history steps back (when the field keeps one).
+    REDO           ///< Ctrl+Y, Ctrl+Shift+Z: the history steps forward again.
+};
+
+/// Where the caret goes after an edit's operation.
+enum class CaretMove
+{
+    NONE,          ///< Where the operation leaves it.
+    TO_POSITION,   ///< SetInsertionPoint(caret).
+    TO_END         ///< SetInsertionPoint(GetLastPosition()), read after the edit.
+};
+
+/// One edit of a field's text: an operation, its range and text, and where the caret goes.
+struct KeyEdit
+{
+    EditOp op = EditOp::NONE;               ///< The text operation.
+    long from = 0;                          ///< Start of the range that REPLACE and REMOVE change.
+    long to = 0;                            ///< End (exclusive) of that range.
+    wxString text;                          ///< What REPLACE puts in or WRITE writes.
+    CaretMove caretMove = CaretMove::NONE;  ///< Where the caret goes after the operation.
+    long caret = 0;                         ///< The position for CaretMove::TO_POSITION.
+    /// The first character the edit leaves out, where it would have gone and
+    /// why; refusal is NONE when the edit takes every character it was given.
+    MaskRefusal refusal = MaskRefusal::NONE;
+    wxUniChar refused = 0;  ///< The character refused.
+    long refusedAt = -1;    ///< The caret position it was typed or pasted at.
+};
+
+/// The field as a key finds it. The text itself is not needed: the mask, the
+/// caret and the text's length decide every key.
+struct FieldState
+{
+    int kind;             ///< The field's MaskKind value.
+    const wxString& mask; ///< The field's mask ("" for none).
+    long caret;           ///< The caret position.
+    long last;            ///< The text's length, the last caret position.
+    bool processTab;      ///< Created with wxTE_PROCESS_TAB: Tab edits instead of moving the focus.
+    /// A character typed on a literal goes into the next slot instead of only passing the literal.
+    bool skipLiterals = false;
+    /// The right-aligned kinds take typed digits into the whole-number part from
+    /// the right, as a till does: each digit shifts the ones before it to the left.
+    bool numberFromRight = false;
+    /// The text itself, which only entry from the right reads; without it the
+    /// digits are typed as usual.
+    const wxString* text = nullptr;
+};
+
+/// The key map of a character event: keyCode is the event's key code,
+/// unicodeKey its Unicode character (WXK_NONE when it has none), modifiers
+/// the wxMOD_* flags held with it.
+KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey,
+                                 int modifiers = 0);
+
+/// The typing rule for one accepted character: overwrite a slot, move past a
+/// literal, insert without a mask, put a sign at position 0 in the signed kinds.
+KeyEdit EditForInsert(const FieldState& field, wxUniChar ch);
+
+/// Cut or delete of the selection [from, to): without a mask the characters go;
+/// with one its slots are emptied and its literals stay, caret at its start.
+KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, long to);
+
+/// Pasted text over the selection [from, to) (empty when from == to): without a
+/// mask it replaces the selection; with one the selection's slots are emptied,
+/// then the characters are laid into the slots from the selection's start: each
+/// must pass the kind's class and goes into the next slot (over a literal too),
+/// a sign of the signed kinds to position 0, a placeholder "_" leaves its slot
+/// empty, a character that is the literal at the caret steps over it; what finds
+/// no slot is dropped. Control characters are never pasted. A number («12.5»,
+/// «-42») pasted over the whole of a right-aligned field is shown as the
+/// number it is, as SetRawValue shows it.
+KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, long to,
+                                  const wxString& pasted);
+
+/// A whole text pasted over every slot of the bare mask: what SetValue and
+/// ChangeValue show in a masked field (SetValue(GetValue()) changes nothing).
+/// The first character left out, if any, goes to *refusal.
+wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text,
+                       KeyEdit* refusal = nullptr);
+
+/// A change of the text that the key map did not make (the input method, a
+/// drag, the toolkit's own bindings, an embedder's Remove or WriteText): the
+/// edit that turns the changed text `after` back into the mask's shape. The
+/// change is read as one removed range of `before` and one inserted string;
+/// the removed slots are emptied, the literals restored and the inserted
+/// characters pasted in where they went. field.caret is the caret after the
+/// change: where texts alone leave the place ambiguous, the insertion ends there.
+/// Without a mask nothing is undone.
+KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
+                                          const wxString& after);
+
+/// Whether a key-down is one that types a character (the keypad's digits,
+/// point and signs included), so a masked field collapses a selection first.
+bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers);
+
+/// What the toolkit's text operations make of an edit, for tests and tools that
+/// follow a field's text without a window. The operations that need the
+/// clipboard or a selection (COPY, CUT, PASTE, SELECT_ALL) leave the text as it is.
+void SimulateEdit(int kind, const wxString& mask, const KeyEdit& edit,
+                               wxString& text, long& caret);
+
+} // namespace maskctrl
+
+#endif

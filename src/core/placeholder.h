@@ -1,0 +1,32 @@
+#ifndef MASKCTRL_PLACEHOLDER_H
+#define MASKCTRL_PLACEHOLDER_H
+
+#include <wx/string.h>
+
+#include "maskctrl/maskctrldef.h"
+
+namespace maskctrl
+{
+
+/// @file
+/// An empty slot shown with a character of one's choice. Every rule of the
+/// mask reads and writes "_" for an empty slot; only the native field shows the
+/// other character, so these two translate between the two at its edge.
+
+/// The character an empty slot shows while the field hides its placeholders
+/// (out of focus): a no-break space, which no kind lets in, so it always reads as empty.
+constexpr wxChar MASK_HIDDEN_PLACEHOLDER = 0xA0;
+
+/// The text as the field shows it: each "_" that stands on a slot of the mask
+/// shows as placeholder. The text begins at position offset of the field.
+wxString ShowPlaceholders(const wxString& mask, const wxString& text,
+                                       wxUniChar placeholder, long offset = 0);
+
+/// What the rules read from a text the field shows: each placeholder that
+/// stands on a slot of the mask reads as "_".
+wxString ReadPlaceholders(const wxString& mask, const wxString& shown,
+                                       wxUniChar placeholder);
+
+} // namespace maskctrl
+
+#endif

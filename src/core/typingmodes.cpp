@@ -1,0 +1,50 @@
+#include "core/typingmodes.h"
+
+#include "maskctrl/maskformat.h"
+#include "maskctrl/maskkind.h"
+
+namespace maskctrl
+{
+
+long WholePartEnd(int kind, const wxString& mask)
+{
+    if (FillOf(kind) != MaskFill::RIGHT)
+        return -1;
+    const size_t point = mask.rfind(MASK_POINT);
+    if (IsDecimalKind(kind) && point != wxString::npos)
+        return static_cast<long>(point);
+    const size_t slot = mask.rfind(MASK_SLOT);
+    return slot == wxString::npos ? -1 : static_cast<long>(slot + 1);
+}
+
+bool TakesDigitFromRight(int kind, const wxString& mask, long caret)
+{
+    const long end = WholePartEnd(kind, mask);
+    return end >= 0 && caret >= 0 && caret <= end;
+}
+
+bool ShiftDigitIn(int kind, const wxString& mask, const wxString& text, wxUniChar digit,
+                  wxString& display, long& caret)
+{
+    const wxString raw = ExtractRawValue(kind, mask, text);
+    size_t wholeStart = 0;
+    while (wholeStart < raw.length() && (raw[wholeStart] == '-' || raw[wholeStart] == '+'))
+        ++wholeStart;
+    const size_t point = raw.find(MASK_POINT, wholeStart);
+    const size_t wholeEnd = point == wxString::npos ? raw.length() : point;
+    wxString whole = raw.Mid(wholeStart, wholeEnd - wholeStart) + digit;
+    // Leading zeros give way to the digits shifted in, down to a last "0".
+    size_t zeros = 0;
+    while (zeros + 1 < whole.length() && whole[zeros] == '0')
+        ++zeros;
+    const wxString shifted = raw.Left(wholeStart) + whole.Mid(zeros) + raw.Mid(wholeEnd);
+    const Rendering rendering = RenderValue(kind, mask, shifted);
+    // A number too long for its slots would lose its first digits.
+    if (ExtractRawValue(kind, mask, rendering.display) != rendering.value)
+        return false;
+    display = rendering.display;
+    caret = WholePartEnd(kind, mask);
+    return true;
+}
+
+} // namespace maskctrl
