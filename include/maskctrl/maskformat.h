@@ -51,6 +51,10 @@ struct Rendering
 /// it begins with («12.7» as «13»), and nothing when it begins with no finite one.
 MASKCTRL_API Rendering RenderValue(int kind, const wxString& mask, const wxString& value);
 
+/// Whether a rendering shows its whole value: read back, the text gives the
+/// value kept («1000000.00» in «######.##» shows «000000.00» and does not).
+MASKCTRL_API bool ShowsWholeValue(int kind, const wxString& mask, const Rendering& rendering);
+
 /// The display of a raw value that is already in its normal form, as
 /// ExtractRawValue gives it: RenderValue without normalising it again.
 MASKCTRL_API wxString RenderNormalised(int kind, const wxString& mask, const wxString& raw);

@@ -36,7 +36,8 @@ public:
     wxObject* Clone() const override;
 
     /// Lays the variable into the field with SetRawValue. False when the
-    /// validator belongs to no MaskTextCtrl.
+    /// validator belongs to no MaskTextCtrl, and when the number does not fit
+    /// the mask (see GetError; also logged as a warning unless SetShowMessage(false)).
     bool TransferToWindow() override;
     /// Reads the field back into the variable. False when the validator
     /// belongs to no MaskTextCtrl.
@@ -60,7 +61,9 @@ public:
     void SetShowMessage(bool show) { m_showMessage = show; }
     /// Whether Validate shows its refusal in a message box.
     bool GetShowMessage() const { return m_showMessage; }
-    /// Why the last Validate refused the field; empty when it did not.
+    /// Why the last Validate or TransferToWindow refused; empty when it did not.
+    /// TransferToWindow refuses a number the mask cannot show whole (1e12 in
+    /// «######.##»), leaving the field as it was.
     const wxString& GetError() const { return m_error; }
 
 private:

@@ -4,6 +4,7 @@
 #include "maskctrl/masktextctrl.h"
 #include "maskctrl/numberformat.h"
 
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 #include <climits>
@@ -75,15 +76,28 @@ MaskTextCtrl* MaskValidator::GetField() const
 
 bool MaskValidator::TransferToWindow()
 {
+    m_error.clear();
     MaskTextCtrl* field = GetField();
     if (field == nullptr)
         return false;
     if (m_string != nullptr)
+    {
         field->SetRawValue(*m_string);
-    else if (m_long != nullptr)
-        field->SetRawValue(wxString::Format("%ld", *m_long));
-    else if (m_double != nullptr)
-        field->SetRawValue(NumberText(*field, *m_double));
+        return true;
+    }
+    if (m_long == nullptr && m_double == nullptr)
+        return true;
+    const wxString number = m_long != nullptr ? wxString::Format("%ld", *m_long) : NumberText(*field, *m_double);
+    // A number the mask cannot show whole would be shown, and read back, as another.
+    if (!ShowsWholeValue(field->GetKind(), field->GetMask(),
+                         RenderValue(field->GetKind(), field->GetMask(), number)))
+    {
+        m_error = wxString::Format(_("The value %s does not fit the field."), number);
+        if (m_showMessage)
+            wxLogWarning("%s", m_error); // beside the toolkit's own "Could not transfer data"
+        return false;
+    }
+    field->SetRawValue(number);
     return true;
 }
 

@@ -309,7 +309,7 @@ bool TakesWholeNumber(const FieldState& field, const wxString& text, long from, 
         number.erase(0, 1);
     }
     rendering = RenderValue(field.kind, field.mask, number);
-    return ExtractRawValue(field.kind, field.mask, rendering.display) == rendering.value;
+    return ShowsWholeValue(field.kind, field.mask, rendering);
 }
 
 // The caret after the last slot, where typing the number would have left it.

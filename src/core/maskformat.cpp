@@ -205,6 +205,11 @@ Rendering RenderValue(int kind, const wxString& mask, const wxString& value)
     return rendering;
 }
 
+bool ShowsWholeValue(int kind, const wxString& mask, const Rendering& rendering)
+{
+    return ExtractRawValue(kind, mask, rendering.display) == rendering.value;
+}
+
 // Whether the character shown at a position belongs to the raw value: what the
 // fills wrote is read back, so that re-rendering a field changes it only once.
 static bool IsValuePosition(int kind, wxUniChar maskChar, wxUniChar shown, size_t pos,

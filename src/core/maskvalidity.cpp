@@ -23,6 +23,9 @@ long FirstEmptySlot(int kind, const wxString& mask, const wxString& text)
 {
     if (IsDecimalKind(kind))
         return wxNOT_FOUND;
+    // A right-aligned integer is whole once it holds a number, as a decimal one always does.
+    if (FillOf(kind) == MaskFill::RIGHT && !IsMaskEmpty(kind, mask, text))
+        return wxNOT_FOUND;
     for (size_t i = 0; i < mask.length(); ++i)
         if (mask[i] == MASK_SLOT && IsEmptySlotAt(text, i))
             return static_cast<long>(i);

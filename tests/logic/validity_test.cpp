@@ -34,7 +34,9 @@ TEST(Validity, CompleteWhenNoSlotIsEmptyAndEmptyWhenNoneIsFilled)
         {"full", MASK_ALPHABETIC, ALPHA, "ABCD-EFGHIJ", wxNOT_FOUND, false},
         {"shorter than the mask", MASK_ALPHABETIC, ALPHA, "ABCD-EF", 7, false},
         {"date", MASK_DIGIT_TEXT, DATE, "12/03/2009", wxNOT_FOUND, false},
-        {"right-aligned integer", MASK_INTEGER, "#####", "___42", 0, false},
+        // Right-aligned kinds are whole once they hold a number, as a decimal always does.
+        {"right-aligned integer", MASK_INTEGER, "#####", "___42", wxNOT_FOUND, false},
+        {"empty integer", MASK_INTEGER, "#####", "_____", 0, true},
         {"full integer", MASK_SIGNED_INTEGER, "#####", "-1234", wxNOT_FOUND, false},
         {"decimal with gaps", MASK_DECIMAL, AMOUNT, wxString::FromUTF8("5____0.00€"), wxNOT_FOUND, false},
         {"decimal emptied", MASK_DECIMAL, AMOUNT, wxString::FromUTF8("______.__€"), wxNOT_FOUND, true},
