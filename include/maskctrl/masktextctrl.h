@@ -41,7 +41,7 @@ struct KeyEdit;
 /// @code
 /// auto* amount = new MaskTextCtrl(parent, wxID_ANY);
 /// amount->SetMask(MASK_DECIMAL, "######.##");
-/// amount->SetRawValue("12.5");           // shows «___12.50»
+/// amount->SetRawValue("12.5");           // shows «____12.50»
 /// wxString raw = amount->GetRawValue();  // «12.50»
 /// @endcode
 class MASKCTRL_API MaskTextCtrl : public wxTextCtrl

@@ -13,7 +13,7 @@ class MaskTextCtrl;
 /// that is not complete (unless told otherwise) and says why in a message box.
 ///
 ///     double amount = 12.5;
-///     field->SetValidator(MaskValidator(&amount)); // «___12.50» once transferred
+///     field->SetValidator(MaskValidator(&amount)); // «____12.50» in «######.##» once transferred
 ///
 /// A wxString takes the raw value as GetRawValue gives it; a long or a double
 /// takes the field's number (a field without one reads as 0; a long is the

@@ -1,0 +1,40 @@
+#!/bin/sh
+# The shared library exports its documented interface and nothing else: the
+# public classes, the wxEVT_MASK_* event types and the free functions of
+# namespace maskctrl; no private member and no internal function. (The
+# type information of toolkit classes the library uses is emitted with it.)
+# Usage: exports_test.sh LIBRARY HEADER (the control's public header)
+set -e
+library="$1"
+header="$2"
+symbols="$(nm -DC --defined-only "$library" | cut -d' ' -f3-)"
+
+stray="$(printf '%s\n' "$symbols" | grep -v \
+    -e '^\(non-virtual thunk to \)\?MaskTextCtrl::' -e '^MaskTextEvent::' -e '^MaskValidator::' \
+    -e '^maskctrl::' -e '^wxEVT_MASK_' -e '^typeinfo \(name \)\?for Mask' -e '^vtable for Mask' \
+    -e '^\(typeinfo \(name \)\?\|vtable \)for wx' -e '^_edata$' -e '^_end$' -e '^__bss_start$' -e '^_init$' -e '^_fini$' || true)"
+if [ -n "$stray" ]; then
+    echo "exported, but no part of the interface:"
+    printf '%s\n' "$stray"
+    exit 1
+fi
+
+# The private member functions, as the header declares them.
+private="$(sed -n 's/^ *MASKCTRL_LOCAL [^(]* \**\([A-Za-z]*\)(.*/\1/p' "$header")"
+[ -n "$private" ] || { echo "no private functions found in $header"; exit 1; }
+for name in $private; do
+    if printf '%s\n' "$symbols" | grep -q "MaskTextCtrl::$name("; then
+        echo "a private member is exported: MaskTextCtrl::$name"
+        exit 1
+    fi
+done
+for name in EditForChar SimulateEdit EditHistory ShowPlaceholders WholePartEnd; do
+    if printf '%s\n' "$symbols" | grep -q "maskctrl::$name"; then
+        echo "an internal function is exported: maskctrl::$name"
+        exit 1
+    fi
+done
+for wanted in 'MaskTextCtrl::SetMask(' 'MaskTextCtrl::Create(' 'maskctrl::RenderValue(' 'MaskValidator::Validate('; do
+    printf '%s\n' "$symbols" | grep -qF "$wanted" || { echo "not exported: $wanted"; exit 1; }
+done
+echo "exports: the documented interface only"
