@@ -36,6 +36,11 @@ const char* const RESOURCE = R"(<?xml version="1.0" encoding="UTF-8"?>
           <enabled>1</enabled>
         </object>
       </object>
+      <object class="sizeritem">
+        <object class="wxTextCtrl" name="subclassed" subclass="MaskTextCtrl">
+          <value>2009</value>
+        </object>
+      </object>
     </object>
   </object>
 </resource>)";
@@ -85,6 +90,17 @@ TEST_F(XrcTest, PlacesFieldsWithTheirKindMaskValueAndWindowProperties)
     EXPECT_EQ(m_amount->GetKind(), MASK_DECIMAL);
     EXPECT_EQ(m_amount->GetValue(), wxString::FromUTF8("____12.50€"));
     EXPECT_FALSE(m_amount->GetAdvanceOnEnter());
+}
+
+// What a form designer writes: the toolkit's own text control, made as the subclass.
+TEST_F(XrcTest, PlacesAFieldAsTheSubclassOfATextControl)
+{
+    auto* field = XRCCTRL(*m_dialog, "subclassed", MaskTextCtrl);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetValue(), "2009");
+    field->SetMask(MASK_DIGIT_TEXT, "####-##");
+    field->SetRawValue("200912");
+    EXPECT_EQ(field->GetValue(), "2009-12");
 }
 
 TEST_F(XrcTest, TheDialogsValidatorsTransferItsValuesInAndOut)
