@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs the Debian packages that the project needs and that are missing.
 # This list is the one place where they are named. "deps.sh msw" installs what
-# the Windows build needs instead: the mingw-w64 cross compiler, wine, and apt's
-# source entries for the toolkit's source package.
+# the Windows build needs instead: the mingw-w64 cross compiler and wine. Both
+# add apt's source entries: the toolkit's source package gives the Windows
+# build its source and the GTK build the toolkit's own text control tests.
 set -e
 PACKAGES="
     cmake make g++ pkg-config
@@ -28,17 +29,17 @@ if [ "$1" = msw ]; then
     PACKAGES="$MSW_PACKAGES"
     # Wine's recommendations (Mono, Gecko, fonts, ...) are not needed: 1 GB less.
     norecommends="--no-install-recommends"
-    # The toolkit's source comes from Debian's source package: apt needs deb-src.
-    if ! apt-cache showsrc wxwidgets3.2 2>/dev/null | grep -q '^Package:'; then
-        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-            sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-                $sudo tee /etc/apt/sources.list.d/maskctrl-src.sources >/dev/null
-        else
-            sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
-                $sudo tee /etc/apt/sources.list.d/maskctrl-src.list >/dev/null
-        fi
-        $sudo apt-get update -qq
+fi
+# The toolkit's source comes from Debian's source package: apt needs deb-src.
+if ! apt-cache showsrc wxwidgets3.2 2>/dev/null | grep -q '^Package:'; then
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+            $sudo tee /etc/apt/sources.list.d/maskctrl-src.sources >/dev/null
+    else
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
+            $sudo tee /etc/apt/sources.list.d/maskctrl-src.list >/dev/null
     fi
+    $sudo apt-get update -qq
 fi
 
 missing=""
