@@ -8,8 +8,8 @@ by the test case alone). Each test case runs in a process of its own, on a
 virtual display of its own, so that a crash loses only the rest of that test
 case: its cases not reached count as failed.
 
-Every case that passes with wxTextCtrl must pass with each variant, except, for
-the variants named in the exclusion file, the cases it lists. A case that fails
+Every case that passes with wxTextCtrl must pass with each variant, except,
+with the empty mask, the cases the exclusion file lists. A case that fails
 with wxTextCtrl itself is reported and not counted.
 """
 
