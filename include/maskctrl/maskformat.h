@@ -52,7 +52,7 @@ struct Rendering
 MASKCTRL_API Rendering RenderValue(int kind, const wxString& mask, const wxString& value);
 
 /// Whether a rendering shows its whole value: read back, the text gives the
-/// value kept («1000000.00» in «######.##» shows «000000.00» and does not).
+/// value kept («1000000.00» in the mask "######.##" shows «000000.00» and does not).
 MASKCTRL_API bool ShowsWholeValue(int kind, const wxString& mask, const Rendering& rendering);
 
 /// The display of a raw value that is already in its normal form, as

@@ -63,7 +63,7 @@ public:
     bool GetShowMessage() const { return m_showMessage; }
     /// Why the last Validate or TransferToWindow refused; empty when it did not.
     /// TransferToWindow refuses a number the mask cannot show whole (1e12 in
-    /// «######.##»), leaving the field as it was.
+    /// the mask "######.##"), leaving the field as it was.
     const wxString& GetError() const { return m_error; }
 
 private:
