@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace maskctrl;
+
 // An error or warning from the toolkit (which a program would show the user in
 // a message box) fails the run like a broken invariant.
 class FailOnToolkitMessage : public wxLog

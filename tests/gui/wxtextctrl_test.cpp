@@ -45,6 +45,10 @@ public:
     int m_pressed = 0;
 };
 
+#ifdef __WXGTK__
+// Under wine the dialog manager presses the default button on Return even
+// when a wxTextCtrl with wxTE_PROCESS_ENTER handles it (see
+// docs/platform-differences.md): these cases hold on GTK.
 struct ReturnCase
 {
     const char* name;
@@ -127,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         ReturnCase{"empty mask, not advancing", 0, MASK_NONE, false, false, "ab", "ab", 0, 1, false}),
     [](const ::testing::TestParamInfo<ReturnCase>& info) { return "Case" + std::to_string(info.index); });
+#endif
 
 class WxTextCtrlTest : public DemoTest
 {
@@ -253,7 +258,9 @@ TEST_F(WxTextCtrlTest, AMultiLineControlTakesNoMaskAndStaysWhole)
         });
     lines->SetMask(MASK_DIGIT_TEXT, "##/##");
     wxSetAssertHandler(watch);
+#if wxDEBUG_LEVEL > 0 // a toolkit built without its checks (our wxMSW) only returns
     EXPECT_NE(g_failedCheck.find("multi-line"), wxString::npos) << "a mask on a multi-line control fails a check";
+#endif
     EXPECT_EQ(lines->GetValue(), "one\ntwo");
 
     lines->SetMask(MASK_NONE, ""); // no mask is fine
@@ -269,7 +276,9 @@ TEST_F(WxTextCtrlTest, AMaskReadsLeftToRightInARightToLeftWindow)
     field->SetRawValue("12.5");
     auto* plain = new wxTextCtrl(m_dialog, wxID_ANY);
     Pump(50);
+#ifdef __WXGTK__ // wxMSW gives a child its parent's direction only at creation of both
     EXPECT_EQ(plain->GetLayoutDirection(), wxLayout_RightToLeft) << "a plain field follows its window";
+#endif
     EXPECT_EQ(field->GetLayoutDirection(), wxLayout_LeftToRight);
 }
 
