@@ -274,10 +274,10 @@ TEST_F(WxTextCtrlTest, AMaskReadsLeftToRightInARightToLeftWindow)
     auto* field = new MaskTextCtrl(m_dialog, wxID_ANY, wxString(), wxDefaultPosition, wxSize(200, -1));
     field->SetMask(MASK_DECIMAL, "######.##");
     field->SetRawValue("12.5");
-    auto* plain = new wxTextCtrl(m_dialog, wxID_ANY);
     Pump(50);
 #ifdef __WXGTK__ // wxMSW gives a child its parent's direction only at creation of both
-    EXPECT_EQ(plain->GetLayoutDirection(), wxLayout_RightToLeft) << "a plain field follows its window";
+    EXPECT_EQ((new wxTextCtrl(m_dialog, wxID_ANY))->GetLayoutDirection(), wxLayout_RightToLeft)
+        << "a plain field follows its window";
 #endif
     EXPECT_EQ(field->GetLayoutDirection(), wxLayout_LeftToRight);
 }
