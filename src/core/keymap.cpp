@@ -291,36 +291,6 @@ bool IsPlainNumber(const wxString& text)
     return digits;
 }
 
-// A right-aligned field pasted over whole with a number shows that number, as
-// SetRawValue would, where a paste slot by slot would read «12.50» as «1250».
-// An unsigned kind refuses the sign and takes the number. A number too long
-// for the slots is pasted slot by slot, its excess refused, rather than shown
-// cut to other digits.
-bool TakesWholeNumber(const FieldState& field, const wxString& text, long from, long to,
-                      const wxString& pasted, Rendering& rendering, KeyEdit& refusal)
-{
-    if (FillOf(field.kind) != MaskFill::RIGHT || from != 0 || to < field.last ||
-        text.length() != field.mask.length() || !IsPlainNumber(pasted))
-        return false;
-    wxString number = wxString(pasted).Trim(true).Trim(false);
-    if (!IsSignedKind(field.kind) && (number[0] == '-' || number[0] == '+'))
-    {
-        refusal = Refuse(MaskRefusal::NOT_OF_KIND, number[0], 0);
-        number.erase(0, 1);
-    }
-    rendering = RenderValue(field.kind, field.mask, number);
-    return ShowsWholeValue(field.kind, field.mask, rendering);
-}
-
-// The caret after the last slot, where typing the number would have left it.
-long AfterLastSlot(const wxString& mask)
-{
-    for (size_t i = mask.length(); i > 0; --i)
-        if (mask[i - 1] == MASK_SLOT)
-            return static_cast<long>(i);
-    return 0;
-}
-
 } // namespace
 
 KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, long to)
@@ -333,26 +303,12 @@ KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, lon
     return OpThenMoveTo(EditOp::REPLACE, from, to, EmptySlots(field.mask, text, from, to), from);
 }
 
-KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, long to,
-                     const wxString& pasted)
+namespace
 {
-    ClampSelection(field, from, to);
-    if (field.mask.empty())
-    {
-        wxString typable;
-        for (const wxUniChar ch : StorableText(pasted))
-            if (!IsControlChar(ch))
-                typable += ch;
-        return Op(EditOp::REPLACE, from, to, typable);
-    }
-    Rendering number;
-    KeyEdit signRefused;
-    if (TakesWholeNumber(field, text, from, to, pasted, number, signRefused))
-    {
-        KeyEdit edit = ReplaceDifference(text, number.display, AfterLastSlot(field.mask));
-        CarryRefusal(edit, signRefused);
-        return edit;
-    }
+
+// The slot-by-slot paste that EditForPaste describes.
+KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long to, const wxString& pasted)
+{
     // The selection's slots emptied in place: EditForCut's rule without its copies.
     wxString after = text;
     const long emptiedEnd = std::min({to, static_cast<long>(after.length()),
@@ -413,11 +369,75 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
     return edit;
 }
 
+// A right-aligned field pasted over whole with a number shows that number, as
+// SetRawValue would, where a paste slot by slot would read «12.50» as «1250».
+// An unsigned kind refuses the sign and takes the number. A number too long
+// for the slots is pasted slot by slot, its excess refused, rather than shown
+// cut to other digits; so is a text already in the mask's shape.
+bool TakesWholeNumber(const FieldState& field, const wxString& text, long from, long to,
+                      const wxString& pasted, Rendering& rendering, KeyEdit& refusal)
+{
+    wxString number = wxString(pasted).Trim(true).Trim(false);
+    // No text is no number: the field shows its zero, as ClearValue does.
+    if (FillOf(field.kind) != MaskFill::RIGHT || from != 0 || to < field.last ||
+        text.length() != field.mask.length() || (!number.empty() && !IsPlainNumber(number)) ||
+        KeepsMaskShape(field.kind, field.mask, pasted))
+        return false;
+    if (!number.empty() && !IsSignedKind(field.kind) && (number[0] == '-' || number[0] == '+'))
+    {
+        refusal = Refuse(MaskRefusal::NOT_OF_KIND, number[0], 0);
+        number.erase(0, 1);
+    }
+    rendering = RenderValue(field.kind, field.mask, number);
+    if (!ShowsWholeValue(field.kind, field.mask, rendering))
+        return false;
+    // Only a rendering the slot-by-slot paste keeps as it is: so SetValue(GetValue())
+    // changes nothing, whatever the mask (one with points among its slots, say).
+    wxString again = RenderMask(field.mask);
+    long caret = 0;
+    const long length = static_cast<long>(again.length());
+    SimulateEdit(field.kind, field.mask,
+                 LaySlots(FieldState{field.kind, field.mask, 0, length, false}, again, 0, length, rendering.display),
+                 again, caret);
+    return again == rendering.display;
+}
+
+// The caret after the last slot, where typing the number would have left it.
+long AfterLastSlot(const wxString& mask)
+{
+    for (size_t i = mask.length(); i > 0; --i)
+        if (mask[i - 1] == MASK_SLOT)
+            return static_cast<long>(i);
+    return 0;
+}
+
+} // namespace
+
+KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, long to,
+                     const wxString& pasted)
+{
+    ClampSelection(field, from, to);
+    if (field.mask.empty())
+    {
+        wxString typable;
+        for (const wxUniChar ch : StorableText(pasted))
+            if (!IsControlChar(ch))
+                typable += ch;
+        return Op(EditOp::REPLACE, from, to, typable);
+    }
+    Rendering number;
+    KeyEdit signRefused;
+    if (TakesWholeNumber(field, text, from, to, pasted, number, signRefused))
+    {
+        KeyEdit edit = ReplaceDifference(text, number.display, AfterLastSlot(field.mask));
+        CarryRefusal(edit, signRefused);
+        return edit;
+    }
+    return LaySlots(field, text, from, to, pasted);
+}
+
 wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text, KeyEdit* refusal)
 {
-    // No text is no number: a right-aligned field shows its zero, as ClearValue does.
-    if (FillOf(kind) == MaskFill::RIGHT && wxString(text).Trim(true).Trim(false).empty())
-        return RenderValue(kind, mask, wxString()).display;
     wxString laid = RenderMask(mask);
     const long length = static_cast<long>(laid.length());
     const FieldState field{kind, mask, 0, length, false};

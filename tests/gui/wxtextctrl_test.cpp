@@ -143,7 +143,7 @@ TEST_F(WxTextCtrlTest, HasTheToolkitsRunTimeTypeAndTwoStepCreation)
     EXPECT_EQ(amount->GetClassInfo()->GetClassName(), wxString("MaskTextCtrl"));
     EXPECT_TRUE(amount->IsKindOf(wxCLASSINFO(wxTextCtrl)));
     auto* plain = new wxTextCtrl(m_dialog, wxID_ANY);
-    EXPECT_EQ(wxDynamicCast(static_cast<wxObject*>(plain), MaskTextCtrl), nullptr);
+    EXPECT_FALSE(plain->IsKindOf(wxCLASSINFO(MaskTextCtrl))); // what wxDynamicCast asks
     EXPECT_EQ(wxDynamicCast(amount, MaskTextCtrl), amount);
 
     // Two steps, as XRC and form designers create a control.
