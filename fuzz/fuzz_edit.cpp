@@ -82,6 +82,10 @@ void CheckCutAndPaste(FuzzInput& input, int kind, const wxString& mask, const wx
     {
         if (after[i] == cut[i] || after[i] == MASK_PLACEHOLDER)
             continue;
+        // Position 0 of a signed kind may give its sign back to the mask's
+        // literal there (a whole number pasted as zero), or take a sign.
+        if (i == 0 && IsSignedKind(kind) && (cut[i] == '-' || cut[i] == '+') && after[i] == mask[0])
+            continue;
         const bool sign = i == 0 && IsSignedKind(kind) && (after[i] == '-' || after[i] == '+');
         FUZZ_CHECK(sign || (static_cast<size_t>(i) < mask.length() && mask[i] == MASK_SLOT));
         FUZZ_CHECK(AcceptsChar(kind, after[i]) && IsStorableChar(after[i]));
