@@ -6,7 +6,7 @@
 # build its source and the GTK build the toolkit's own text control tests.
 set -e
 PACKAGES="
-    cmake make g++ pkg-config
+    cmake make g++ pkg-config gettext
     libwxgtk3.2-dev libgtk-3-dev
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev llvm-14 valgrind clang-tidy cppcheck dpkg-dev lintian doxygen
@@ -19,7 +19,7 @@ PACKAGES="
 MSW_PACKAGES="
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     wine wine64
-    libgtest-dev cmake make xvfb xauth xdotool imagemagick
+    libgtest-dev cmake make xvfb xauth xdotool imagemagick gettext
 "
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"

@@ -9,7 +9,8 @@ namespace maskctrl
 {
 
 // Window-free words for a masked field, for screen readers: what its mask asks
-// for and what it holds. The words are English.
+// for and what it holds. The words are English, or the language of the
+// application's translations where it has added the catalog MASKCTRL_CATALOG.
 
 /// The spoken name of a literal character of a mask: "dash", "slash", "point",
 /// "colon", "space", "open parenthesis", "euro" and the other common signs;

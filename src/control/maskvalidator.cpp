@@ -3,9 +3,11 @@
 #include "maskctrl/maskformat.h"
 #include "maskctrl/masktextctrl.h"
 #include "maskctrl/numberformat.h"
+#include "core/translation.h"
 
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
 
 #include <climits>
 #include <cmath>
@@ -38,6 +40,57 @@ wxString NumberText(const MaskTextCtrl& field, double value)
     FixedFormat format;
     format.decimals = IsDecimalKind(field.GetKind()) ? CountDecimals(field.GetMask()) : 0;
     return FormatFixed(value, format);
+}
+
+// What a person calls the field: its accessible name, else the text of the
+// label placed just before it, as a screen reader finds it.
+wxString FieldName(const MaskTextCtrl& field)
+{
+    if (!field.GetAccessibleName().empty())
+        return field.GetAccessibleName();
+    const wxWindow* const parent = field.GetParent();
+    if (parent == nullptr)
+        return wxString();
+    const wxWindow* before = nullptr;
+    for (const wxWindow* child : parent->GetChildren())
+    {
+        if (child == &field)
+            break;
+        before = child;
+    }
+    const auto* label = dynamic_cast<const wxStaticText*>(before);
+    if (label == nullptr)
+        return wxString();
+    wxString name = label->GetLabelText();
+    name.Trim(true).Trim(false);
+    if (name.EndsWith(":"))
+        name.RemoveLast(); // «Amount:» names the field «Amount»
+    return name.Trim(true);
+}
+
+size_t EmptySlots(const MaskTextCtrl& field)
+{
+    const wxString text = field.GetValue();
+    const wxString& mask = field.GetMask();
+    size_t empty = 0;
+    for (size_t i = 0; i < mask.length(); ++i)
+        if (mask[i] == MASK_SLOT && (i >= text.length() || text[i] == MASK_PLACEHOLDER))
+            ++empty;
+    return empty;
+}
+
+// Which field is not filled in, and how much of it is missing.
+wxString IncompleteMessage(const MaskTextCtrl& field)
+{
+    const size_t empty = EmptySlots(field);
+    const wxString name = FieldName(field);
+    if (name.empty())
+        return wxString::Format(TranslatePlural("The field is not filled in: %zu place is still empty.",
+                                                "The field is not filled in: %zu places are still empty.", empty),
+                                empty);
+    return wxString::Format(TranslatePlural("%s is not filled in: %zu place is still empty.",
+                                            "%s is not filled in: %zu places are still empty.", empty),
+                            name, empty);
 }
 
 } // namespace
@@ -92,7 +145,7 @@ bool MaskValidator::TransferToWindow()
     if (!ShowsWholeValue(field->GetKind(), field->GetMask(),
                          RenderValue(field->GetKind(), field->GetMask(), number)))
     {
-        m_error = wxString::Format(_("The value %s does not fit the field."), number);
+        m_error = wxString::Format(Translate("The value %s does not fit the field."), number);
         if (m_showMessage)
             wxLogWarning("%s", m_error); // beside the toolkit's own "Could not transfer data"
         return false;
@@ -126,9 +179,9 @@ bool MaskValidator::Validate(wxWindow* parent)
         (m_allowEmpty && field->IsEmpty()))
         return true;
     const long empty = field->GetFirstEmptySlot();
-    m_error = wxString::Format(_("The field is not filled in: position %ld is still empty."), empty + 1);
+    m_error = IncompleteMessage(*field);
     if (m_showMessage)
-        wxMessageBox(m_error, _("Validation conflict"), wxOK | wxICON_EXCLAMATION, parent);
+        wxMessageBox(m_error, Translate("Validation conflict"), wxOK | wxICON_EXCLAMATION, parent);
     field->SetFocus();
     field->SetInsertionPoint(empty);
     return false;

@@ -2,6 +2,7 @@
 
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"
+#include "core/translation.h"
 
 #include <algorithm>
 
@@ -15,32 +16,36 @@ wxString NameOfLiteral(wxUniChar ch)
         wchar_t ch;
         const char* name;
     } NAMES[] = {
-        {L'-', "dash"},  {L'/', "slash"},   {L'.', "point"},    {L':', "colon"},
-        {L' ', "space"}, {L',', "comma"},   {L';', "semicolon"}, {L'+', "plus"},
-        {L'(', "open parenthesis"}, {L')', "close parenthesis"},
-        {L'[', "open bracket"},     {L']', "close bracket"},
-        {L'_', "underscore"}, {L'%', "percent"}, {L'@', "at"}, {L'*', "star"},
-        {L'\u20AC', "euro"},  {L'$', "dollar"},  {L'\u00A3', "pound"},
+        {L'-', wxTRANSLATE("dash")},  {L'/', wxTRANSLATE("slash")},
+        {L'.', wxTRANSLATE("point")}, {L':', wxTRANSLATE("colon")},
+        {L' ', wxTRANSLATE("space")}, {L',', wxTRANSLATE("comma")},
+        {L';', wxTRANSLATE("semicolon")}, {L'+', wxTRANSLATE("plus")},
+        {L'(', wxTRANSLATE("open parenthesis")}, {L')', wxTRANSLATE("close parenthesis")},
+        {L'[', wxTRANSLATE("open bracket")},     {L']', wxTRANSLATE("close bracket")},
+        {L'_', wxTRANSLATE("underscore")}, {L'%', wxTRANSLATE("percent")},
+        {L'@', wxTRANSLATE("at")}, {L'*', wxTRANSLATE("star")},
+        {L'\u20AC', wxTRANSLATE("euro")},  {L'$', wxTRANSLATE("dollar")},
+        {L'\u00A3', wxTRANSLATE("pound")},
     };
     for (const auto& entry : NAMES)
         if (ch == entry.ch)
-            return entry.name;
+            return Translate(entry.name);
     return wxString(ch);
 }
 
-// "1 letter", "4 letters".
+// "1 letter", "4 letters": the catalog's plural forms pick the word.
 static wxString Count(size_t n, const char* one, const char* many)
 {
-    return wxString::Format("%zu %s", n, n == 1 ? one : many);
+    return wxString::Format(TranslatePlural(one, many, n), n);
 }
 
 static wxString SlotRun(int kind, size_t n)
 {
     switch (kind)
     {
-        case MASK_ALPHABETIC: return Count(n, "letter", "letters");
-        case MASK_ALPHANUMERIC: return Count(n, "letter or digit", "letters or digits");
-        default: return Count(n, "digit", "digits");
+        case MASK_ALPHABETIC: return Count(n, "%zu letter", "%zu letters");
+        case MASK_ALPHANUMERIC: return Count(n, "%zu letter or digit", "%zu letters or digits");
+        default: return Count(n, "%zu digit", "%zu digits");
     }
 }
 
@@ -85,11 +90,12 @@ static wxString DescribeAmount(int kind, const wxString& mask)
     const size_t last = mask.find_last_of(wxString::Format("%c%c", MASK_SLOT, MASK_POINT));
     const size_t decimals = static_cast<size_t>(CountDecimals(mask));
     const size_t digits = static_cast<size_t>(std::count(mask.begin(), mask.end(), MASK_SLOT)) - decimals;
-    wxString amount = kind == MASK_SIGNED_DECIMAL ? "signed amount" : "amount";
+    wxString amount = kind == MASK_SIGNED_DECIMAL ? Translate("signed amount") : Translate("amount");
     if (digits > 0)
-        amount += ", " + Count(digits, "digit", "digits");
+        amount += ", " + Count(digits, "%zu digit", "%zu digits");
     if (decimals > 0)
-        amount += (digits > 0 ? " and " : ", ") + Count(decimals, "decimal", "decimals");
+        amount += (digits > 0 ? " " + Translate("and") + " " : wxString(", ")) +
+                  Count(decimals, "%zu decimal", "%zu decimals");
 
     wxString words;
     DescribeRuns(kind, mask, 0, first, words);
@@ -104,7 +110,7 @@ wxString DescribeMask(int kind, const wxString& mask)
         return wxString();
     if (IsDecimalKind(kind))
         return DescribeAmount(kind, mask);
-    wxString words = kind == MASK_SIGNED_INTEGER ? "signed number" : "";
+    wxString words = kind == MASK_SIGNED_INTEGER ? Translate("signed number") : wxString();
     DescribeRuns(kind, mask, 0, mask.length(), words);
     return words;
 }
@@ -114,8 +120,8 @@ wxString DescribeField(const wxString& format, const wxString& raw)
     if (format.empty())
         return format;
     const wxString value = wxString(raw).Trim(true).Trim(false);
-    // Wide literals: a narrow one would be converted through the locale on every edit.
-    return (value.empty() ? wxString(wxS("empty")) : wxS("value ") + value) + wxS("; ") + format;
+    return (value.empty() ? Translate("empty") : wxString::Format(Translate("value %s"), value)) + wxS("; ") +
+           format;
 }
 
 } // namespace maskctrl

@@ -7,6 +7,8 @@
 
 #include <wx/dialog.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/translation.h>
 
 #include <climits>
 
@@ -115,7 +117,7 @@ TEST_F(ValidatorTest, ValidateRefusesAnIncompleteFieldUnlessToldOtherwise)
     Bind(m_code, MaskValidator(&code));
     m_code->SetRawValue("ABC");
     EXPECT_FALSE(m_dialog->Validate());
-    EXPECT_NE(ValidatorOf(m_code)->GetError().Find("4"), wxNOT_FOUND) << ValidatorOf(m_code)->GetError();
+    EXPECT_EQ(ValidatorOf(m_code)->GetError(), "The field is not filled in: 7 places are still empty.");
     EXPECT_EQ(m_code->GetInsertionPoint(), 3); // at the first empty slot
 
     m_code->SetRawValue("ABCDEFGHIJ");
@@ -147,6 +149,33 @@ TEST_F(ValidatorTest, BelongsOnlyToAMaskedField)
     plain->SetValidator(MaskValidator(&value));
     EXPECT_FALSE(plain->GetValidator()->TransferToWindow());
     EXPECT_FALSE(plain->GetValidator()->TransferFromWindow());
+}
+
+// The message names the field, as its label or its accessible name does, in
+// the application's language where it has added the library's catalog.
+TEST_F(ValidatorTest, SaysWhichFieldIsMissingWhatInTheApplicationsLanguage)
+{
+    auto* label = new wxStaticText(m_dialog, wxID_ANY, "&Betrag:");
+    auto* amount = new MaskTextCtrl(m_dialog, wxID_ANY);
+    amount->SetMask(MASK_DIGIT_TEXT, "##/##");
+    amount->SetRawValue("1");
+    Bind(amount, MaskValidator());
+
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(MASKCTRL_TEST_LOCALE_DIR);
+    auto* translations = new wxTranslations;
+    wxTranslations::Set(translations);
+    translations->SetLanguage("de");
+    ASSERT_TRUE(translations->AddCatalog(MASKCTRL_CATALOG));
+    EXPECT_FALSE(ValidatorOf(amount)->Validate(m_dialog));
+    EXPECT_EQ(ValidatorOf(amount)->GetError(), U8("Betrag ist nicht ausgefüllt: 3 Stellen sind noch leer."));
+    amount->SetAccessibleName("Datum");
+    amount->SetRawValue("123");
+    EXPECT_FALSE(ValidatorOf(amount)->Validate(m_dialog));
+    EXPECT_EQ(ValidatorOf(amount)->GetError(), U8("Datum ist nicht ausgefüllt: 1 Stelle ist noch leer."));
+    wxTranslations::Set(nullptr);
+    EXPECT_FALSE(ValidatorOf(amount)->Validate(m_dialog));
+    EXPECT_EQ(ValidatorOf(amount)->GetError(), "Datum is not filled in: 1 place is still empty.");
+    label->Destroy();
 }
 
 } // namespace
