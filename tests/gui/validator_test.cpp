@@ -155,7 +155,7 @@ TEST_F(ValidatorTest, BelongsOnlyToAMaskedField)
 // the application's language where it has added the library's catalog.
 TEST_F(ValidatorTest, SaysWhichFieldIsMissingWhatInTheApplicationsLanguage)
 {
-    auto* label = new wxStaticText(m_dialog, wxID_ANY, "&Betrag:");
+    m_dialog->GetSizer()->Add(new wxStaticText(m_dialog, wxID_ANY, "&Betrag:"));
     auto* amount = new MaskTextCtrl(m_dialog, wxID_ANY);
     amount->SetMask(MASK_DIGIT_TEXT, "##/##");
     amount->SetRawValue("1");
@@ -175,7 +175,6 @@ TEST_F(ValidatorTest, SaysWhichFieldIsMissingWhatInTheApplicationsLanguage)
     wxTranslations::Set(nullptr);
     EXPECT_FALSE(ValidatorOf(amount)->Validate(m_dialog));
     EXPECT_EQ(ValidatorOf(amount)->GetError(), "Datum is not filled in: 1 place is still empty.");
-    label->Destroy();
 }
 
 } // namespace
