@@ -24,12 +24,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool processTab = flags & 1;
     const bool skipLiterals = flags & 2;  // the typing modes ride on the same byte
     const bool numberFromRight = flags & 4;
+    const bool selecting = flags & 8;  // keys type over the selection [caret / 2, caret)
 
     for (int step = 0; step < 64 && !input.AtEnd(); ++step)
     {
         FieldState field{kind, mask, caret, static_cast<long>(text.length()), processTab,
                          skipLiterals, numberFromRight};
         field.text = &text;
+        if (selecting)
+        {
+            field.selectionFrom = caret / 2;
+            field.selectionTo = caret;
+        }
         KeyEdit edit;
         const uint8_t what = input.Byte();
         if (what >= 16 && what < 24) // a change the key map did not make, then its undoing

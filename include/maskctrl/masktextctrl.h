@@ -201,6 +201,26 @@ public:
     /// Whether empty slots show blank while the field does not have the focus.
     bool GetPlaceholdersOnlyWhileFocused() const { return m_placeholdersWhileFocused; }
 
+    /// Off by default. On, a decimal field (MASK_DECIMAL, MASK_SIGNED_DECIMAL)
+    /// shows its point as the current wxUILocale writes it, «____12,50€» under
+    /// a German locale, as SetPlaceholder shows its placeholder: GetValue,
+    /// wxEVT_TEXT, the raw value and every rule still read «.», and SetValue
+    /// takes either. The locale is read again when the field takes the focus.
+    /// Whatever this says, a decimal field takes the locale's point typed or
+    /// pasted as its point, and the keypad's decimal key as the point.
+    void SetLocaleNumbers(bool localeNumbers);
+    /// Whether a decimal field shows its point as the locale writes it.
+    bool GetLocaleNumbers() const { return m_localeNumbers; }
+
+    /// Off by default. On, the field is tidied when it loses the focus, as
+    /// Return and End tidy it (its value laid into the mask again, a decimal
+    /// field's number with the mask's decimals: «42____.__€» shows
+    /// «____42.00€»), as the toolkit's number validators tidy their field. The
+    /// tidying is an edit: one wxEVT_TEXT when the text changes, and a step in the history.
+    void SetTidyOnFocusLoss(bool tidy) { m_tidyOnFocusLoss = tidy; }
+    /// Whether the field is tidied when it loses the focus.
+    bool GetTidyOnFocusLoss() const { return m_tidyOnFocusLoss; }
+
     /// The toolkit's WriteText; the field's own edits show its placeholder.
     void WriteText(const wxString& text) override;
 
@@ -234,6 +254,7 @@ protected:
 private:
     class OwnChange;
     struct Private;
+    struct TypingKey;
 
     MASKCTRL_LOCAL void BindMaskHandlers();
     MASKCTRL_LOCAL maskctrl::FieldState State();
@@ -257,7 +278,11 @@ private:
     MASKCTRL_LOCAL void ApplyEdit(const maskctrl::KeyEdit& edit);
     MASKCTRL_LOCAL void ReplaceRange(long from, long to, const wxString& text);
     MASKCTRL_LOCAL void MoveCaret(const maskctrl::KeyEdit& edit);
-    MASKCTRL_LOCAL void CollapseSelectionForTyping(const wxKeyEvent& event);
+    MASKCTRL_LOCAL void NoteTypingKey(const wxKeyEvent& event);
+    MASKCTRL_LOCAL void CollapseSelectionForTyping();
+    MASKCTRL_LOCAL TypingKey TakeTypingKey();
+    MASKCTRL_LOCAL void KeepSelectionAfterRefusal(const TypingKey& typing);
+    MASKCTRL_LOCAL void RestoreKeptSelection();
     MASKCTRL_LOCAL void OnCtrlReturn(wxCommandEvent& event);
     MASKCTRL_LOCAL void OnClipboardEvent(wxClipboardTextEvent& event);
     MASKCTRL_LOCAL void OnContextMenu(wxContextMenuEvent& event);
@@ -296,6 +321,9 @@ private:
     bool m_placeholdersWhileFocused = false;
     wxUniChar m_shownPlaceholder = MASK_PLACEHOLDER; // what the native text shows for an empty slot
     bool m_focused = false;
+    bool m_localeNumbers = false;
+    wxUniChar m_shownPoint = MASK_POINT; // what the native text shows for a decimal field's point
+    bool m_tidyOnFocusLoss = false;
 
     wxString m_spokenFormat;          // the mask in words, once per mask
     wxString m_accessibleName;

@@ -200,6 +200,7 @@ void MaskTextCtrl::SetMask(int kind, const wxString& mask)
     InvalidateBestSize();
     m_spokenFormat = DescribeMask(m_kind, m_mask);
     TellAccessibility();
+    ShowPlaceholderNow(); // a point shown as the locale writes it, in the decimal kinds only
 }
 
 void MaskTextCtrl::SetAdvanceOnEnter(bool advance)
@@ -283,6 +284,7 @@ void MaskTextCtrl::InsertChar(wxUniChar ch)
 void MaskTextCtrl::OnChar(wxKeyEvent& event)
 {
     RestoreKeptCaret();
+    RestoreKeptSelection();
     const int key = event.GetKeyCode();
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)
     {
@@ -295,15 +297,60 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
             event.Skip();
         return;
     }
+    // A char event that no key-down of the field announced (an embedder's own)
+    // types over the selection the field has.
+    const TypingKey typing = TakeTypingKey();
+    long from = typing.from, to = typing.to;
+    if (!typing.pending)
+        GetSelection(&from, &to);
     FieldState state = State();
-    const wxString text = m_numberFromRight ? GetValue() : wxString();
-    if (m_numberFromRight)
-        state.text = &text; // entry from the right reads the number
-    const KeyEdit edit = EditForChar(state, key, event.GetUnicodeKey(), event.GetModifiers());
+    state.selectionFrom = from;
+    state.selectionTo = to;
+    // Entry from the right reads the number, typing over a selection its slots.
+    const wxString text = m_numberFromRight || from != to ? GetValue() : wxString();
+    state.text = &text;
+    const KeyEdit edit = EditForChar(state, typing.keypadPoint ? int(WXK_NUMPAD_DECIMAL) : key,
+                                     event.GetUnicodeKey(), event.GetModifiers());
     if (edit.op == EditOp::PASS_ON)
         event.Skip();
     else
         ApplyEdit(edit);
+    // A refused character leaves the selection it would have gone over.
+    if (typing.collapsed && edit.op == EditOp::NONE && edit.caretMove == CaretMove::NONE)
+        KeepSelectionAfterRefusal(typing);
+}
+
+// GTK's entry puts its caret where the character went once the key is over,
+// after the field has answered it: the selection that the key-down collapsed
+// comes back when the toolkit is next idle, or before the next key if that
+// comes first, unless the field was edited or clicked since.
+void MaskTextCtrl::KeepSelectionAfterRefusal(const TypingKey& typing)
+{
+    m_private->keptSelection = typing;
+    m_private->keptSelection.edits = m_edits;
+    CallAfter(&MaskTextCtrl::RestoreKeptSelection);
+}
+
+void MaskTextCtrl::RestoreKeptSelection()
+{
+    TypingKey& kept = m_private->keptSelection;
+    if (!kept.pending)
+        return;
+    kept.pending = false;
+    if (kept.edits != m_edits)
+        return;
+    if (kept.caret == kept.from)
+        SetSelection(kept.from, kept.to); // the toolkit puts the caret at the first end
+    else
+        SetSelection(kept.to, kept.from);
+}
+
+// The key-down's note for this char event, once: stale after any edit since.
+MaskTextCtrl::TypingKey MaskTextCtrl::TakeTypingKey()
+{
+    const TypingKey typing = m_private->typing;
+    m_private->typing = TypingKey();
+    return typing.pending && typing.edits == m_edits ? typing : TypingKey();
 }
 
 void MaskTextCtrl::CopySelection()
@@ -410,15 +457,15 @@ void MaskTextCtrl::OnMiddleDown(wxMouseEvent& event)
 void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
 {
     RestoreKeptCaret();
+    RestoreKeptSelection();
     event.Skip();
     const int key = event.GetKeyCode();
     if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER)
     {
-#ifdef __WXGTK__
-        CollapseSelectionForTyping(event);
-#endif
+        NoteTypingKey(event);
         return;
     }
+    m_private->typing = TypingKey();
     if (IsMultiLine())
         return; // a new line, as in any multi-line control
     // Return tidies, tells an embedder who asked for wxEVT_TEXT_ENTER, and then
@@ -460,8 +507,10 @@ void MaskTextCtrl::ClickDefaultButton()
 FieldState MaskTextCtrl::State()
 {
     LayIntoMask();
-    return FieldState{m_kind, m_mask, GetInsertionPoint(), GetLastPosition(),
-                      HasFlag(wxTE_PROCESS_TAB), m_skipLiterals, m_numberFromRight};
+    FieldState state{m_kind, m_mask, GetInsertionPoint(), GetLastPosition(),
+                     HasFlag(wxTE_PROCESS_TAB), m_skipLiterals, m_numberFromRight};
+    state.numbers = LocaleNumberChars(m_kind);
+    return state;
 }
 
 void MaskTextCtrl::LayIntoMask()
@@ -564,16 +613,33 @@ void MaskTextCtrl::ReplaceRange(long from, long to, const wxString& text)
     WriteText(text);
 }
 
-// GTK deletes a selection before it hands a typed character over, which would
-// break the mask's shape: a masked field types from the selection's start instead.
-void MaskTextCtrl::CollapseSelectionForTyping(const wxKeyEvent& event)
+// What the char event of a key that types needs from its key-down (TypingKey).
+void MaskTextCtrl::NoteTypingKey(const wxKeyEvent& event)
 {
-    if (m_mask.empty() || !HasSelection() ||
-        !IsTypingKey(event.GetKeyCode(), event.GetUnicodeKey(), event.GetModifiers()))
+    TypingKey& typing = m_private->typing;
+    typing = TypingKey();
+    if (!IsTypingKey(event.GetKeyCode(), event.GetUnicodeKey(), event.GetModifiers()))
         return;
-    long from, to;
-    GetSelection(&from, &to);
-    SetInsertionPoint(from);
+    typing.pending = true;
+    typing.edits = m_edits;
+    GetSelection(&typing.from, &typing.to);
+    typing.caret = GetInsertionPoint();
+    typing.keypadPoint = event.GetKeyCode() == WXK_NUMPAD_DECIMAL || event.GetKeyCode() == WXK_NUMPAD_SEPARATOR;
+#ifdef __WXGTK__
+    CollapseSelectionForTyping();
+#endif
+}
+
+// GTK deletes a selection before it hands a typed character over, which would
+// break the mask's shape and make the key two edits: the key-down collapses
+// it to its start, and the char event types over the selection it kept.
+void MaskTextCtrl::CollapseSelectionForTyping()
+{
+    TypingKey& typing = m_private->typing;
+    if (typing.from == typing.to)
+        return;
+    SetInsertionPoint(typing.from);
+    typing.collapsed = true;
 }
 
 bool MaskTextCtrl::TryBefore(wxEvent& event)
@@ -615,6 +681,7 @@ void MaskTextCtrl::RestoreKeptCaret()
 void MaskTextCtrl::OnLeftDown(wxMouseEvent& event)
 {
     m_caretToKeep = -1; // a click places the caret itself
+    m_private->keptSelection = TypingKey();
     event.Skip();
 }
 
@@ -640,7 +707,7 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
     }
     if (m_ownChanges > 0)
     {
-        wxTextCtrl::DoSetValue(ShowPlaceholders(m_mask, value, m_shownPlaceholder), flags);
+        wxTextCtrl::DoSetValue(ShowPlaceholders(m_mask, value, m_shownPlaceholder, 0, m_shownPoint), flags);
         return;
     }
     OwnChange change(this, (flags & SetValue_SendEvent) != 0 ? OwnChange::ALWAYS : OwnChange::NEVER, true);
@@ -651,7 +718,8 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
     }
     // The text may show the field's placeholder, as GetValue's never does.
     KeyEdit refusal;
-    const wxString laid = PasteIntoMask(m_kind, m_mask, ReadPlaceholders(m_mask, value, m_shownPlaceholder), &refusal);
+    const wxString laid = PasteIntoMask(m_kind, m_mask, ReadPlaceholders(m_mask, value, m_shownPlaceholder, m_shownPoint),
+                                        &refusal, LocaleNumberChars(m_kind));
     if (m_private->refusal.refusal == MaskRefusal::NONE)
         m_private->refusal = refusal;
     m_unshaped = false;

@@ -3,11 +3,13 @@
 #include "maskctrl/masktextctrl.h"
 
 #include "maskctrl/charclass.h"
+#include "maskctrl/maskformat.h"
 #include "maskctrl/maskvalidity.h"
 #include "core/placeholder.h"
 #include "control/privatestate.h"
 
 #include <wx/menu.h>
+#include <wx/numformatter.h>
 #include <wx/utils.h>
 
 using namespace maskctrl;
@@ -140,42 +142,76 @@ void MaskTextCtrl::SetPlaceholdersOnlyWhileFocused(bool onlyWhileFocused)
     ShowPlaceholderNow();
 }
 
+void MaskTextCtrl::SetLocaleNumbers(bool localeNumbers)
+{
+    m_localeNumbers = localeNumbers;
+    ShowPlaceholderNow();
+}
+
+NumberChars LocaleNumberChars(int kind)
+{
+    NumberChars chars;
+    if (!IsDecimalKind(kind))
+        return chars;
+    const wxChar point = wxNumberFormatter::GetDecimalSeparator();
+    if (point == MASK_POINT)
+        return chars;
+    chars.point = point;
+    wxChar grouping = 0;
+    if (wxNumberFormatter::GetThousandsSeparatorIfUsed(&grouping))
+        chars.grouping = grouping;
+    return chars;
+}
+
 void MaskTextCtrl::OnFocusChange(wxFocusEvent& event)
 {
     m_focused = event.GetEventType() == wxEVT_SET_FOCUS;
+    // As the toolkit's number validators do: the value tidied once the person
+    // is done with the field.
+    if (!m_focused && m_tidyOnFocusLoss && !IsBeingDeleted())
+    {
+        KeyEdit tidy;
+        tidy.op = EditOp::RERENDER;
+        ApplyEdit(tidy);
+    }
     ShowPlaceholderNow();
     event.Skip();
 }
 
-// Shows the empty slots with the placeholder they now take; the text the rules
-// read stays the same, so this is no edit: no event, no step in the history.
+// Shows the empty slots with the placeholder they now take, and a decimal
+// field's point as the locale now writes it; the text the rules read stays the
+// same, so this is no edit: no event, no step in the history.
 void MaskTextCtrl::ShowPlaceholderNow()
 {
     const wxUniChar shown =
         m_placeholdersWhileFocused && !m_focused ? wxUniChar(MASK_HIDDEN_PLACEHOLDER) : m_placeholder;
-    if (shown == m_shownPlaceholder)
+    const wxUniChar point = m_localeNumbers ? LocaleNumberChars(m_kind).point : wxUniChar(MASK_POINT);
+    if (shown == m_shownPlaceholder && point == m_shownPoint)
         return;
-    const wxString text = GetValue(); // read with the placeholder it showed so far
+    const wxString text = GetValue(); // read with the characters it showed so far
     long from = 0, to = 0;
     GetSelection(&from, &to);
     m_shownPlaceholder = shown;
+    m_shownPoint = point;
     ReplayStep(text, from, to);
 }
 
 wxString MaskTextCtrl::DoGetValue() const
 {
     const wxString shown = wxTextCtrl::DoGetValue();
-    return m_shownPlaceholder == MASK_PLACEHOLDER ? shown : ReadPlaceholders(m_mask, shown, m_shownPlaceholder);
+    return m_shownPlaceholder == MASK_PLACEHOLDER && m_shownPoint == MASK_POINT
+               ? shown
+               : ReadPlaceholders(m_mask, shown, m_shownPlaceholder, m_shownPoint);
 }
 
 void MaskTextCtrl::WriteText(const wxString& text)
 {
-    if (m_ownChanges == 0 || m_shownPlaceholder == MASK_PLACEHOLDER)
+    if (m_ownChanges == 0 || (m_shownPlaceholder == MASK_PLACEHOLDER && m_shownPoint == MASK_POINT))
     {
         wxTextCtrl::WriteText(text);
         return;
     }
     long from = 0, to = 0;
     GetSelection(&from, &to);
-    wxTextCtrl::WriteText(ShowPlaceholders(m_mask, text, m_shownPlaceholder, from));
+    wxTextCtrl::WriteText(ShowPlaceholders(m_mask, text, m_shownPlaceholder, from, m_shownPoint));
 }

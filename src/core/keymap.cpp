@@ -306,6 +306,26 @@ KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, lon
 namespace
 {
 
+// The text a decimal field shows: the mask's shape, with "." at the mask's point.
+bool IsDecimalFieldsText(const FieldState& field, const wxString& text)
+{
+    if (!KeepsMaskShape(field.kind, field.mask, text))
+        return false;
+    const size_t point = field.mask.rfind(MASK_POINT);
+    return point == wxString::npos || text[point] == MASK_POINT;
+}
+
+// A decimal field reads a pasted number as the locale writes it («1.234,56»
+// under German as 1234.56). A text the field itself shows is its own
+// (SetValue(GetValue()) changes nothing), whatever it would read as.
+const wxString& LocaleNumberAsPlain(const FieldState& field, const wxString& pasted, wxString& plain)
+{
+    if (!IsDecimalKind(field.kind) || (field.numbers.point == MASK_POINT && field.numbers.grouping == 0) ||
+        IsDecimalFieldsText(field, pasted) || !ReadLocaleNumber(pasted, field.numbers, plain))
+        return pasted;
+    return plain;
+}
+
 // The slot-by-slot paste that EditForPaste describes.
 KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long to, const wxString& pasted)
 {
@@ -328,7 +348,8 @@ KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long 
     // Positions below `shaped` are in both the text and the mask.
     const long shaped = std::min(length, static_cast<long>(field.mask.length()));
     const wxStringCharType* const mask = field.mask.wx_str();
-    for (const wxUniChar ch : pasted)
+    const bool decimalKind = IsDecimalKind(field.kind);
+    for (wxUniChar ch : pasted)
     {
         // The literal at the caret steps over itself, so that text carrying the
         // mask's literals ("2009/12/34" into «____/__/__») lands in place.
@@ -337,6 +358,9 @@ KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long 
             ++caret;
             continue;
         }
+        // Past the literals, the locale's point is the point, as typed.
+        if (decimalKind && ch == field.numbers.point)
+            ch = MASK_POINT;
         const bool placeholder = ch == MASK_PLACEHOLDER;
         // A control character (the line end of a copied line) is left out without a word.
         if (!placeholder && IsControlChar(ch))
@@ -414,9 +438,11 @@ long AfterLastSlot(const wxString& mask)
 } // namespace
 
 KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, long to,
-                     const wxString& pasted)
+                     const wxString& pastedText)
 {
     ClampSelection(field, from, to);
+    wxString plain;
+    const wxString& pasted = LocaleNumberAsPlain(field, pastedText, plain);
     if (field.mask.empty())
     {
         wxString typable;
@@ -436,11 +462,13 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
     return LaySlots(field, text, from, to, pasted);
 }
 
-wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text, KeyEdit* refusal)
+wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text, KeyEdit* refusal,
+                       const NumberChars& numbers)
 {
     wxString laid = RenderMask(mask);
     const long length = static_cast<long>(laid.length());
-    const FieldState field{kind, mask, 0, length, false};
+    FieldState field{kind, mask, 0, length, false};
+    field.numbers = numbers;
     long caret = 0;
     const KeyEdit edit = EditForPaste(field, laid, 0, length, text);
     SimulateEdit(kind, mask, edit, laid, caret);
@@ -488,8 +516,9 @@ KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
                                                        static_cast<long>(highest)));
     const size_t removedEnd = before.length() - (kept - head);
 
-    const FieldState was{field.kind, field.mask, static_cast<long>(head),
-                         static_cast<long>(before.length()), field.processTab};
+    FieldState was{field.kind, field.mask, static_cast<long>(head),
+                   static_cast<long>(before.length()), field.processTab};
+    was.numbers = field.numbers;
     wxString fixed = before;
     long fixedCaret = static_cast<long>(head);
     const KeyEdit pasted = EditForPaste(was, before, static_cast<long>(head),
@@ -499,6 +528,62 @@ KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
     CarryRefusal(edit, pasted);
     return edit;
 }
+
+namespace
+{
+
+// A decimal field reads the number as the locale writes it: the keypad's
+// decimal key is the point whatever the layout puts on it (German: «,»), and
+// so is the locale's own point typed on the main keys.
+wxUniChar NumberChar(const FieldState& field, int keyCode, wxUniChar typed)
+{
+    if (!IsDecimalKind(field.kind))
+        return typed;
+    if (keyCode == WXK_NUMPAD_DECIMAL || keyCode == WXK_NUMPAD_SEPARATOR)
+        return MASK_POINT;
+    return typed == field.numbers.point ? wxUniChar(MASK_POINT) : typed;
+}
+
+bool HasSelection(const FieldState& field)
+{
+    long from = field.selectionFrom, to = field.selectionTo;
+    ClampSelection(field, from, to);
+    return from < to;
+}
+
+// A character typed over a selection, as a masked entry of Qt or WinForms
+// takes it: the selection's slots are emptied, its literals stay, and the
+// character is typed at its start, all in one edit. Without a mask it replaces
+// the selection. A character the field refuses changes nothing.
+KeyEdit TypeOverSelection(const FieldState& field, wxUniChar ch)
+{
+    long from = field.selectionFrom, to = field.selectionTo;
+    ClampSelection(field, from, to);
+    if (field.mask.empty())
+        return Op(EditOp::REPLACE, from, to, wxString(ch));
+    // Left open: a caller that does not hand the text in gets the character at
+    // the selection's start with nothing emptied, as typing went before.
+    FieldState at = field;
+    at.caret = from;
+    at.selectionFrom = at.selectionTo = 0;
+    if (field.text == nullptr)
+        return EditForInsert(at, ch);
+    const wxString& text = *field.text;
+    wxString emptied = text;
+    const long end = std::min(to, static_cast<long>(std::min(emptied.length(), field.mask.length())));
+    for (long i = from; i < end; ++i)
+        if (field.mask.wx_str()[i] == MASK_SLOT)
+            emptied[i] = MASK_PLACEHOLDER;
+    at.text = &emptied;
+    const KeyEdit typed = EditForInsert(at, ch);
+    if (typed.refusal != MaskRefusal::NONE)
+        return Refuse(typed.refusal, ch, from);
+    long caret = from;
+    SimulateEdit(field.kind, field.mask, typed, emptied, caret);
+    return ReplaceDifference(text, emptied, caret);
+}
+
+} // namespace
 
 bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers)
 {
@@ -548,11 +633,12 @@ KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, 
     if (keyCode < 0 || IsCtrlKey(modifiers))
         return KeyEdit();
     // The keypad types its digits, point and signs; the other special keys change nothing.
-    const wxUniChar ch = TypedChar(keyCode, unicodeKey);
+    const wxUniChar ch = NumberChar(field, keyCode, TypedChar(keyCode, unicodeKey));
     if (ch == WXK_NONE || IsControlChar(ch))
         return KeyEdit();
-    return AcceptsChar(field.kind, ch) ? EditForInsert(field, ch)
-                                       : Refuse(MaskRefusal::NOT_OF_KIND, ch, p);
+    if (!AcceptsChar(field.kind, ch))
+        return Refuse(MaskRefusal::NOT_OF_KIND, ch, p);
+    return HasSelection(field) ? TypeOverSelection(field, ch) : EditForInsert(field, ch);
 }
 
 namespace

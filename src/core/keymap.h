@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include "maskctrl/maskkind.h"
+#include "core/numberchars.h"
 
 namespace maskctrl
 {
@@ -68,14 +69,24 @@ struct FieldState
     /// The right-aligned kinds take typed digits into the whole-number part from
     /// the right, as a till does: each digit shifts the ones before it to the left.
     bool numberFromRight = false;
-    /// The text itself, which only entry from the right reads; without it the
-    /// digits are typed as usual.
+    /// The text itself, which entry from the right and typing over a selection
+    /// read; without it the digits are typed as usual and a character typed
+    /// over a selection goes in at its start, nothing emptied.
     const wxString* text = nullptr;
+    /// The selection [selectionFrom, selectionTo) that a typed character goes
+    /// over (none while the two are equal): its slots are emptied (its literals
+    /// stay) and the character is typed at its start, as one edit.
+    long selectionFrom = 0;
+    long selectionTo = 0;     ///< The selection's end (exclusive).
+    /// How the locale writes a number, which the decimal kinds read when typed or pasted.
+    NumberChars numbers{};
 };
 
 /// The key map of a character event: keyCode is the event's key code,
 /// unicodeKey its Unicode character (WXK_NONE when it has none), modifiers
-/// the wxMOD_* flags held with it.
+/// the wxMOD_* flags held with it. In the decimal kinds the keypad's decimal
+/// key (WXK_NUMPAD_DECIMAL, WXK_NUMPAD_SEPARATOR) types the point whatever
+/// character the layout gives it, and field.numbers.point typed is the point.
 KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey,
                                  int modifiers = 0);
 
@@ -95,15 +106,18 @@ KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, lon
 /// empty, a character that is the literal at the caret steps over it; what finds
 /// no slot is dropped. Control characters are never pasted. A number («12.5»,
 /// «-42») pasted over the whole of a right-aligned field is shown as the
-/// number it is, as SetRawValue shows it.
+/// number it is, as SetRawValue shows it. A decimal field reads a number as
+/// field.numbers writes it («1.234,56» under German is 1234.56), unless the
+/// text has the mask's shape, and takes the locale's point as the point.
 KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, long to,
                                   const wxString& pasted);
 
 /// A whole text pasted over every slot of the bare mask: what SetValue and
 /// ChangeValue show in a masked field (SetValue(GetValue()) changes nothing).
-/// The first character left out, if any, goes to *refusal.
+/// The first character left out, if any, goes to *refusal. A decimal field
+/// reads a number as `numbers` writes it, as EditForPaste does.
 wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text,
-                       KeyEdit* refusal = nullptr);
+                       KeyEdit* refusal = nullptr, const NumberChars& numbers = NumberChars());
 
 /// A change of the text that the key map did not make (the input method, a
 /// drag, the toolkit's own bindings, an embedder's Remove or WriteText): the

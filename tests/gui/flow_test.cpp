@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -68,6 +69,22 @@ protected:
     }
 
     bool HasFocus(wxWindow* window) const { return wxWindow::FindFocus() == window; }
+
+    // The keyboard's focus as a person gives it a field: a click into the field
+    // before it, then Tab (for the first field Shift+Tab from the second); the
+    // toolkit selects the field's whole text.
+    bool FocusByTab(MaskTextCtrl* field)
+    {
+        MaskTextCtrl* const order[] = {m_dialog->m_alphaText, m_dialog->m_digitText,
+                                       m_dialog->m_freeText, m_dialog->m_amountText};
+        const auto at = std::find(std::begin(order), std::end(order), field) - std::begin(order);
+        MaskTextCtrl* const neighbour = order[at == 0 ? 1 : at - 1];
+        if (!ClickAt(neighbour, 0))
+            return false;
+        Key(WXK_TAB, at == 0 ? wxMOD_SHIFT : 0);
+        return WaitUntil([&] { return HasFocus(field); }, 2000) &&
+               Selection(field) == "0.." + std::to_string(field->GetLastPosition());
+    }
 
     // Tab until the focus reaches the field (the free field lies between the
     // digit and the amount field).
@@ -255,9 +272,9 @@ protected:
     wxLongLong m_lastClickTime = 0;
 };
 
-// The focus the dialog gives at start-up, then Tab from field to field; GTK
-// selects the whole text of a field that the keyboard focuses, and a typed
-// character goes in at the selection's start without deleting anything.
+// The focus the dialog gives at start-up, then Tab from field to field; the
+// toolkit selects the whole text of a field that the keyboard focuses, and a
+// typed character empties the selection's slots and goes in at its start.
 TEST_F(FlowTest, TypingAfterStartUpAndAfterTab)
 {
     struct Step
@@ -269,8 +286,8 @@ TEST_F(FlowTest, TypingAfterStartUpAndAfterTab)
     const Step steps[] = {
         {m_dialog->m_alphaText, "ABCD", "ABCD-______"},
         // "1" lands on the literal "(" and only moves the caret past it.
-        {m_dialog->m_digitText, "12", U8("(2  .  )2009/12/34--567€")},
-        {m_dialog->m_amountText, "5", U8("5____0.00€")},
+        {m_dialog->m_digitText, "12", U8("(2__.__)____/__/__--___€")},
+        {m_dialog->m_amountText, "5", U8("5_____.__€")},
     };
     ASSERT_TRUE(HasFocus(m_dialog->m_alphaText)) << "the start-up focus is elsewhere";
     for (const Step& step : steps)
@@ -307,21 +324,21 @@ TEST_F(FlowTest, ClickThenType)
     }
 }
 
-TEST_F(FlowTest, TypingOverADoubleClickedWordStartsAtItsStart)
+TEST_F(FlowTest, TypingOverADoubleClickedWordReplacesIt)
 {
     MaskTextCtrl* alpha = m_dialog->m_alphaText;
     alpha->SetRawValue("abcdghij");
     DoubleClickAt(alpha, 1);
 #ifdef __WXMSW__
-    ASSERT_EQ(Selection(alpha), "0..5"); // Windows' word takes the "-" after it
+    ASSERT_EQ(Selection(alpha), "0..5"); // Windows' word takes the "-" after it, which stays
 #else
     ASSERT_EQ(Selection(alpha), "0..4");
 #endif
     Type("z");
-    EXPECT_EQ(alpha->GetValue(), "zbcd-ghij__");
+    EXPECT_EQ(alpha->GetValue(), "z___-ghij__");
 }
 
-TEST_F(FlowTest, TypingOverADraggedSelectionStartsAtItsStart)
+TEST_F(FlowTest, TypingOverADraggedSelectionReplacesIt)
 {
     MaskTextCtrl* alpha = m_dialog->m_alphaText;
     const long ends[][2] = {{1, 7}, {7, 1}}; // left to right, right to left
@@ -330,7 +347,79 @@ TEST_F(FlowTest, TypingOverADraggedSelectionStartsAtItsStart)
         alpha->SetRawValue("abcdghij");
         ASSERT_TRUE(DragSelect(alpha, end[0], end[1])) << Selection(alpha);
         Type("z");
-        EXPECT_EQ(alpha->GetValue(), "azcd-ghij__") << "dragged from " << end[0];
+        EXPECT_EQ(alpha->GetValue(), "az__-__ij__") << "dragged from " << end[0];
+        EXPECT_EQ(alpha->GetInsertionPoint(), 2) << "dragged from " << end[0];
+    }
+}
+
+// A refused character leaves the selection as it was, on either port.
+TEST_F(FlowTest, ARefusedCharacterLeavesTheSelection)
+{
+    MaskTextCtrl* amount = m_dialog->m_amountText;
+    amount->SetRawValue("1234.56");
+    ASSERT_TRUE(DragSelect(amount, 2, 6)) << Selection(amount);
+    Type("x");
+    Pump(50); // until the toolkit is idle
+    EXPECT_EQ(amount->GetValue(), U8("__1234.56€"));
+    EXPECT_EQ(Selection(amount), "2..6");
+    Type("9");
+    EXPECT_EQ(amount->GetValue(), U8("__9___.56€"));
+}
+
+// Each demo field as a person reaches it, by Tab, a click or a mouse selection,
+// then typed into and left with Return: the value the program reads back.
+TEST_F(FlowTest, EachFieldReadsBackWhatWasTypedAfterTabAClickOrAMouseSelection)
+{
+    enum How { TAB, CLICK, DRAG };
+    struct Case
+    {
+        How how;
+        MaskTextCtrl* field;
+        wxString preset; // the raw value before
+        long from, to;   // the click, or the selection dragged across
+        const char* typed;
+        wxString shows;  // before Return
+        wxString raw;    // after Return
+    };
+    MaskTextCtrl* const alpha = m_dialog->m_alphaText;
+    MaskTextCtrl* const digit = m_dialog->m_digitText;
+    MaskTextCtrl* const free = m_dialog->m_freeText;
+    MaskTextCtrl* const amount = m_dialog->m_amountText;
+    const wxString digits = "     20091234567";
+    const wxString farovelund = U8("€Farovelund");
+    const Case cases[] = {
+        {TAB, alpha, "", 0, 0, "ABCD", "ABCD-______", "ABCD"},
+        {TAB, digit, digits, 0, 0, "12", U8("(2__.__)____/__/__--___€"), "2"},
+        {TAB, free, farovelund, 0, 0, "xy", "xy", "xy"},
+        {TAB, amount, "", 0, 0, "42", U8("42____.__€"), "42.00"},
+        {TAB, amount, "7.5", 0, 0, "12.5", U8("12.5__.__€"), "12.50"},
+        // The caret alone: typing overwrites from it, as ever.
+        {CLICK, alpha, "", 2, 2, "xy", "__xy-______", "xy"},
+        {CLICK, digit, digits, 7, 7, "34", U8("(   .  )4009/12/34--567€"), "     40091234567"},
+        {CLICK, free, farovelund, 4, 4, "xy", U8("€Farxyovelund"), U8("€Farxyovelund")},
+        {CLICK, amount, "", 0, 0, "5", U8("5____0.00€"), "50.00"},
+        {CLICK, amount, "", 3, 3, "7", U8("___7_0.00€"), "70.00"},
+        {DRAG, alpha, "abcdghij", 1, 7, "z", "az__-__ij__", "azij"},
+        {DRAG, digit, digits, 8, 12, "5", U8("(   .  )5___/12/34--567€"), "     51234567"},
+        {DRAG, free, farovelund, 1, 5, "x", U8("€xvelund"), U8("€xvelund")},
+        {DRAG, amount, "1234.56", 2, 6, "9", U8("__9___.56€"), "9.56"},
+        {DRAG, amount, "1234.56", 4, 9, "7", U8("__127_.__€"), "127.00"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string name = std::string(c.field->GetAccessibleName().utf8_str()) + " «" + c.typed + "» after " +
+                                 (c.how == TAB ? "Tab" : c.how == CLICK ? "a click" : "a selection");
+        c.field->SetRawValue(c.preset);
+        if (c.how == TAB)
+            ASSERT_TRUE(FocusByTab(c.field)) << name << ": " << Selection(c.field);
+        else if (c.how == CLICK)
+            ASSERT_TRUE(ClickAt(c.field, c.from)) << name;
+        else
+            ASSERT_TRUE(DragSelect(c.field, c.from, c.to)) << name << ": " << Selection(c.field);
+        Type(c.typed);
+        EXPECT_EQ(c.field->GetValue(), c.shows) << name;
+        Key(WXK_RETURN);
+        EXPECT_EQ(c.field->GetRawValue(), c.raw) << name;
     }
 }
 

@@ -88,18 +88,15 @@ struct Model
 void Model::Apply(const Event& event)
 {
     const long last = static_cast<long>(text.length());
-    // A key that types collapses a selection in a masked field to its start;
-    // in a free field GTK types over it, as a paste over the selection does.
-    if (selected && IsTypingKey(event.keyCode, event.unicode, event.modifiers))
-    {
-        selected = false;
-        caret = 0;
-        if (mask.empty())
-            text.clear();
-    }
-    const FieldState field{kind, mask, caret, static_cast<long>(text.length()), false};
     const long from = selected ? 0 : caret;
     const long to = selected ? last : caret;
+    // A character typed over the selection empties its slots and goes in at
+    // its start; one the field refuses leaves the selection.
+    const wxString typedOver = text;
+    FieldState field{kind, mask, caret, last, false};
+    field.text = &typedOver;
+    field.selectionFrom = from;
+    field.selectionTo = to;
     // Return re-renders the field on its key-down; its character then does nothing.
     KeyEdit edit;
     if (event.keyCode == WXK_RETURN)

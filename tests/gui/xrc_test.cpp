@@ -117,6 +117,7 @@ TEST_F(XrcTest, TheDialogsValidatorsTransferItsValuesInAndOut)
     m_dialog->Raise();
     ASSERT_TRUE(WaitUntil([this] { return m_dialog->IsActive() && wxWindow::FindFocus() == m_code; }));
     Settle();
+    Key(WXK_HOME); // typed over the focus's selection, "QR" would empty the rest of the code
     Type("QR");
     EXPECT_TRUE(m_dialog->Validate());
     ASSERT_TRUE(m_dialog->TransferDataFromWindow());

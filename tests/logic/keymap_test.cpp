@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace maskctrl;
 
 namespace
@@ -261,6 +263,51 @@ TEST(KeyMap, TypingKeysAreThoseThatTypeACharacter)
     };
     for (const KeyDownCase& c : cases)
         EXPECT_EQ(IsTypingKey(c.keyCode, c.unicode, c.modifiers), c.typing) << "key " << c.keyCode;
+}
+
+// A typed character over a selection empties its slots and types at its start,
+// in one edit; the caret alone types as ever.
+TEST(KeyMap, TypingOverASelectionEmptiesItFirst)
+{
+    struct SelectionCase
+    {
+        const char* name;
+        int kind;
+        wxString mask;
+        wxString text;
+        long from, to;
+        wxUniChar ch;
+        wxString textAfter;
+        long caretAfter;
+    };
+    const wxString digits = U8("(###.##)####/##/##--###€");
+    const SelectionCase cases[] = {
+        {"the whole amount", 4, AMOUNT, U8("_____0.00€"), 0, 10, '4', U8("4_____.__€"), 1},
+        {"a selection made backwards", 4, AMOUNT, U8("_____0.00€"), 10, 0, '4', U8("4_____.__€"), 1},
+        {"part of the amount", 4, AMOUNT, U8("__1234.56€"), 2, 6, '9', U8("__9___.56€"), 3},
+        {"across the point", 4, AMOUNT, U8("__1234.56€"), 4, 9, '7', U8("__127_.__€"), 5},
+        {"the literals stay", 1, ALPHA, "AB_D-EF____", 1, 6, 'x', "Ax__-_F____", 2},
+        {"from a literal the character only passes it", 6, digits, U8("(123.45)2009/12/34--567€"), 0, 24,
+         '1', U8("(___.__)____/__/__--___€"), 1},
+        {"a sign goes to position 0", 5, "#####.##", "+__12.50", 3, 8, '-', "-____.__", 1},
+        {"the caret alone overwrites", 4, AMOUNT, U8("_____0.00€"), 0, 0, '5', U8("5____0.00€"), 1},
+        {"a refused character changes nothing", 4, AMOUNT, U8("__1234.56€"), 2, 6, 'x', U8("__1234.56€"), 2},
+        {"without a mask it replaces the selection", 99, NONE, U8("€Farovelund"), 1, 5, 'x', U8("€xvelund"), 2},
+    };
+    for (const SelectionCase& c : cases)
+    {
+        FieldState state{c.kind, c.mask, std::min(c.from, c.to), static_cast<long>(c.text.length()), false};
+        state.text = &c.text;
+        state.selectionFrom = c.from;
+        state.selectionTo = c.to;
+        const KeyEdit edit = EditForChar(state, c.ch.GetValue() < 256 ? int(c.ch.GetValue()) : WXK_NONE, c.ch);
+        EXPECT_NE(edit.op, EditOp::REMOVE) << c.name; // one edit, no deletion first
+        wxString text = c.text;
+        long caret = state.caret;
+        SimulateEdit(c.kind, c.mask, edit, text, caret);
+        EXPECT_EQ(text, c.textAfter) << c.name;
+        EXPECT_EQ(caret, c.caretAfter) << c.name;
+    }
 }
 
 // A change the key map did not make, put back into the mask's shape.

@@ -152,10 +152,10 @@ class DemoThroughAtSpi(unittest.TestCase):
               "«value Abcd; %s», not «%s»" % (ALPHA_FORMAT, description(alpha)))
         keys("key", "--delay", "30", "Tab", "Tab", "Tab")
         until(lambda: focused(amount), 5, "the focus on the amount after three Tabs")
-        keys("type", "5")
+        keys("type", "42")
         keys("key", "Return")
-        until(lambda: description(amount) == "value 50.00; " + AMOUNT_FORMAT, 5,
-              "«value 50.00; %s», not «%s»" % (AMOUNT_FORMAT, description(amount)))
+        until(lambda: description(amount) == "value 42.00; " + AMOUNT_FORMAT, 5,
+              "«value 42.00; %s», not «%s»" % (AMOUNT_FORMAT, description(amount)))
 
 
 if __name__ == "__main__":
