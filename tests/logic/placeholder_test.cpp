@@ -46,4 +46,30 @@ TEST(Placeholder, ShowsAPieceOfTextWhereItStands)
     EXPECT_EQ(ShowPlaceholders("##", "___", '*', 1), "*__"); // past the mask's end nothing is a slot
 }
 
+// A decimal field's point shown as the locale writes it: on the mask's point
+// and on a slot (where a typed point stands), never on another literal.
+TEST(Placeholder, ShowsTheLocalesPointAndReadsItBack)
+{
+    struct PointCase
+    {
+        const char* name;
+        wxString mask;
+        wxString text;
+        wxUniChar placeholder;
+        wxString shown;
+    };
+    const wxString amount = wxString::FromUTF8("######.##€");
+    const PointCase cases[] = {
+        {"the mask's point", amount, wxString::FromUTF8("____12.50€"), '_', wxString::FromUTF8("____12,50€")},
+        {"a point typed into a slot", amount, wxString::FromUTF8("12.5__.__€"), '*',
+         wxString::FromUTF8("12,5**,**€")},
+        {"a comma literal stays", "#,###.##", "1,234.50", '_', "1,234,50"},
+    };
+    for (const PointCase& c : cases)
+    {
+        EXPECT_EQ(ShowPlaceholders(c.mask, c.text, c.placeholder, 0, ','), c.shown) << c.name;
+        EXPECT_EQ(ReadPlaceholders(c.mask, c.shown, c.placeholder, ','), c.text) << c.name;
+    }
+}
+
 } // namespace
