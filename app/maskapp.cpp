@@ -1,4 +1,5 @@
 #include <wx/app.h>
+#include <wx/uilocale.h>
 
 #include "app/maskdialog.h"
 #include "resources/appicon.h"
@@ -10,6 +11,8 @@ class MaskApp : public wxApp
 public:
     bool OnInit() override
     {
+        // Numbers typed as the person's locale writes them (a German «12,50»).
+        wxUILocale::UseDefault();
         MaskDialog* dialog = new MaskDialog(nullptr);
         dialog->SetIcons(AppIcon());
         dialog->Show(true);

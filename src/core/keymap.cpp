@@ -589,6 +589,9 @@ bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers)
 {
     if (IsCtrlKey(modifiers) || (modifiers & wxMOD_ALTGR) == wxMOD_ALT)
         return false;
+    // The keypad's separator types what the layout puts on it (German: «,»).
+    if (keyCode == WXK_NUMPAD_SEPARATOR)
+        return true;
     const wxUniChar ch = unicodeKey != WXK_NONE ? unicodeKey : KeypadChar(keyCode);
     return ch != WXK_NONE && !IsControlChar(ch);
 }

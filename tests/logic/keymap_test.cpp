@@ -251,6 +251,7 @@ TEST(KeyMap, TypingKeysAreThoseThatTypeACharacter)
         {WXK_NONE, wxUniChar(0x20AC), 0, true},
         {WXK_NUMPAD7, WXK_NONE, 0, true},
         {WXK_NUMPAD_DECIMAL, WXK_NONE, 0, true},
+        {WXK_NUMPAD_SEPARATOR, WXK_NONE, 0, true}, // GTK's key-down of the German keypad's «,»
         {'Q', 'q', wxMOD_ALTGR, true},
         {'A', 'a', wxMOD_CONTROL, false},
         {'A', 'a', wxMOD_ALT, false},

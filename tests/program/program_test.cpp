@@ -72,7 +72,8 @@ protected:
     // The demo this build made, or MASKDEMO through MASKDEMO_RUNNER when they
     // are set (scripts/test-msw.sh: the Windows demo through wine). The demo
     // gets a process group of its own, so that TearDown ends a runner's children.
-    void Start(std::vector<std::string> args = {})
+    // The demo's environment is the test's, with `settings` ("NAME=value") over it.
+    void Start(std::vector<std::string> args = {}, const std::vector<std::string>& settings = {})
     {
         const char* const demo = std::getenv("MASKDEMO");
         const char* const runner = std::getenv("MASKDEMO_RUNNER");
@@ -96,7 +97,21 @@ protected:
         posix_spawnattr_init(&attributes);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
         posix_spawnattr_setpgroup(&attributes, 0);
-        const int spawned = posix_spawn(&m_pid, argv[0], &actions, &attributes, argv.data(), environ);
+        std::vector<char*> environment;
+        std::vector<std::string> set = settings;
+        for (std::string& setting : set)
+            environment.push_back(setting.data());
+        for (char** inherited = environ; *inherited; ++inherited)
+        {
+            const std::string name = std::string(*inherited).substr(0, std::string(*inherited).find('=') + 1);
+            bool overridden = false;
+            for (const std::string& setting : settings)
+                overridden = overridden || setting.compare(0, name.size(), name) == 0;
+            if (!overridden)
+                environment.push_back(*inherited);
+        }
+        environment.push_back(nullptr);
+        const int spawned = posix_spawn(&m_pid, argv[0], &actions, &attributes, argv.data(), environment.data());
         posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
         ASSERT_EQ(spawned, 0);
@@ -283,6 +298,57 @@ TEST_F(ProgramTest, TypingAtStartUpGoesIntoTheFirstField)
     EXPECT_EQ(copied, "ABCD-______");
     SendCloseRequest(window);
     EXPECT_EQ(WaitForExit(), 0);
+}
+
+// The keyboard layout of the X server, the "us" one again at the end.
+class KeyboardLayout
+{
+public:
+    explicit KeyboardLayout(const std::string& layout) { Set(layout); }
+    ~KeyboardLayout() { Set("us"); }
+    KeyboardLayout(const KeyboardLayout&) = delete;
+    KeyboardLayout& operator=(const KeyboardLayout&) = delete;
+
+private:
+    static void Set(const std::string& layout) { EXPECT_EQ(std::system(("setxkbmap " + layout).c_str()), 0); }
+};
+
+// Tab into the amount, type, Return: the amount the person typed, in their
+// layout and locale (the build's German test locale), with the keypad too.
+TEST_F(ProgramTest, TheAmountHoldsWhatWasTypedAfterTab)
+{
+    struct Case
+    {
+        const char* layout;
+        const char* locale;
+        const char* keys;
+        const char* holds;
+    };
+    const Case cases[] = {
+        {"us", "C.UTF-8", "type 42", "____42.00€"},
+        {"de", "de_DE.UTF-8", "type 12,50", "____12.50€"},
+        // Num Lock on, the keypad's 1, 2, decimal key, 5 and 0, Num Lock off.
+        {"de", "de_DE.UTF-8", "key Num_Lock KP_End KP_Down KP_Delete KP_Begin KP_Insert Num_Lock", "____12.50€"},
+    };
+    for (const Case& c : cases)
+    {
+        const KeyboardLayout layout(c.layout);
+        Start({}, {std::string("LC_ALL=") + c.locale});
+        const Window window = WaitForWindow();
+        ASSERT_NE(window, 0u) << c.keys;
+        Keys("windowfocus --sync " + std::to_string(window));
+        Keys("key --delay 30 Tab Tab Tab");
+        Keys(c.keys);
+        Keys("key Return ctrl+a ctrl+c");
+        std::string copied;
+        const auto end = Clock::now() + std::chrono::seconds(5);
+        while ((copied = ClipboardText()) != c.holds && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(copied, c.holds) << c.layout << ": " << c.keys;
+        SendCloseRequest(window);
+        EXPECT_EQ(WaitForExit(), 0) << c.keys;
+        CheckProgramErrors();
+    }
 }
 
 TEST_F(ProgramTest, ArgumentsChangeNothing)

@@ -1,0 +1,163 @@
+// The demo's amount under a German and a French keyboard layout and locale:
+// the layout is the X server's (setxkbmap), the locale wx's own (wxUILocale,
+// from the build's test locales), every key a real X event.
+#include "guitest.h"
+
+#include <wx/clipbrd.h>
+#include <wx/uilocale.h>
+
+#include <gtk/gtk.h>
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+wxString U8(const char* text)
+{
+    return wxString::FromUTF8(text);
+}
+
+// What the native entry itself shows, which GetValue does not tell.
+wxString Shown(MaskTextCtrl* field)
+{
+    return wxString::FromUTF8(gtk_entry_get_text(GTK_ENTRY(field->GetHandle())));
+}
+
+struct Layout
+{
+    const char* layout;   // setxkbmap's name
+    const char* locale;   // wxUILocale's
+    const char* grouped;  // 1234.56 as the locale writes it
+};
+
+// Presses keys by their X key code, as the keyboard sends them.
+void PressKeys(const std::vector<KeySym>& keys)
+{
+    Display* display = wxGetX11Display();
+    for (const KeySym sym : keys)
+    {
+        const KeyCode code = XKeysymToKeycode(display, sym);
+        ASSERT_NE(code, 0) << "no key for " << XKeysymToString(sym);
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+        Settle();
+    }
+}
+
+class LocaleTest : public DemoTest, public ::testing::WithParamInterface<Layout>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(std::system(("setxkbmap " + std::string(GetParam().layout)).c_str()), 0);
+        ASSERT_TRUE(wxUILocale::UseLocaleName(GetParam().locale)) << GetParam().locale;
+        ASSERT_EQ(wxUILocale::GetCurrent().GetInfo(wxLOCALE_DECIMAL_POINT, wxLOCALE_CAT_NUMBER), ",");
+        DemoTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_dialog->Raise();
+        ASSERT_TRUE(WaitUntil([this] { return m_dialog->IsActive(); }));
+        Settle();
+    }
+
+    void TearDown() override
+    {
+        DemoTest::TearDown();
+        wxUILocale::UseLocaleName("C");
+        std::system("setxkbmap us");
+    }
+
+    // The keyboard's focus on the amount, its whole text selected, as Tab gives it.
+    bool TabToAmount()
+    {
+        MaskTextCtrl* amount = m_dialog->m_amountText;
+        if (!FocusOn(m_dialog->m_alphaText))
+            return false;
+        for (int press = 0; press < 4 && wxWindow::FindFocus() != amount; ++press)
+            Key(WXK_TAB);
+        long from = 0, to = 0;
+        amount->GetSelection(&from, &to);
+        return wxWindow::FindFocus() == amount && from == 0 && to == amount->GetLastPosition();
+    }
+
+    // Keys typed as text, each character from the layout's own key.
+    static void TypeOnLayout(const char* text)
+    {
+        ASSERT_EQ(RunXdotool({"type", "--delay", "20", text}), "");
+        Settle();
+    }
+};
+
+// Each way a person gives the amount 12.50 or 1234.56, after Tab, then Return.
+TEST_P(LocaleTest, TheAmountReadsBackAsTyped)
+{
+    enum Way { TYPED, KEYPAD, PASTED };
+    struct Case
+    {
+        const char* name;
+        Way way;
+        const char* text; // typed or pasted
+        wxString shows;   // before Return
+        wxString raw;     // after Return
+    };
+    const Case cases[] = {
+        {"the locale's point", TYPED, "12,50", U8("12.50_.__€"), "12.50"},
+        {"the point", TYPED, "12.50", U8("12.50_.__€"), "12.50"},
+        {"the keypad's decimal key", KEYPAD, "", U8("12.50_.__€"), "12.50"},
+        {"a paste of the locale's number", PASTED, GetParam().grouped, U8("__1234.56€"), "1234.56"},
+    };
+    MaskTextCtrl* amount = m_dialog->m_amountText;
+    for (const Case& c : cases)
+    {
+        amount->SetRawValue("");
+        ASSERT_TRUE(TabToAmount()) << c.name;
+        if (c.way == TYPED)
+            TypeOnLayout(c.text);
+        else if (c.way == KEYPAD)
+        {
+            // Num Lock on, the keypad's keys, Num Lock off again.
+            PressKeys({XK_Num_Lock, XK_KP_1, XK_KP_2, XK_KP_Delete, XK_KP_5, XK_KP_0, XK_Num_Lock});
+        }
+        else
+        {
+            ASSERT_TRUE(wxTheClipboard->Open());
+            wxTheClipboard->SetData(new wxTextDataObject(U8(c.text)));
+            wxTheClipboard->Close();
+            Key('v', wxMOD_CONTROL);
+        }
+        EXPECT_EQ(amount->GetValue(), c.shows) << c.name;
+        Key(WXK_RETURN);
+        EXPECT_EQ(amount->GetRawValue(), c.raw) << c.name;
+    }
+}
+
+// Shown as the locale writes it, read as every rule reads it.
+TEST_P(LocaleTest, TheAmountShowsTheLocalesPointWhenAsked)
+{
+    MaskTextCtrl* amount = m_dialog->m_amountText;
+    amount->SetLocaleNumbers(true);
+    EXPECT_EQ(Shown(amount), U8("_____0,00€"));
+    ASSERT_TRUE(TabToAmount());
+    TypeOnLayout("12,5");
+    Key(WXK_RETURN);
+    EXPECT_EQ(Shown(amount), U8("____12,50€"));
+    EXPECT_EQ(amount->GetValue(), U8("____12.50€"));
+    EXPECT_EQ(amount->GetRawValue(), "12.50");
+    amount->SetLocaleNumbers(false);
+    EXPECT_EQ(Shown(amount), U8("____12.50€"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GermanAndFrench, LocaleTest,
+    ::testing::Values(Layout{"de", "de_DE", "1.234,56"}, Layout{"fr", "fr_FR", "1\u202F234,56"}),
+    [](const ::testing::TestParamInfo<Layout>& info) { return std::string(info.param.layout); });
+
+} // namespace
