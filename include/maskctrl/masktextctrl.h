@@ -83,6 +83,8 @@ public:
 
     /// Lays a raw value (the slot characters, without literals) into the mask
     /// and shows it; decimal kinds are normalised to the mask's decimals first.
+    /// A raw value writes its point as «.» whatever the locale («12,50» reads
+    /// as 12, the number it begins with); SetValue reads the locale's numbers.
     void SetRawValue(const wxString& value);
 
     /// The text as a number with the mask's decimals for the decimal kinds
@@ -90,7 +92,8 @@ public:
     wxString FormatNumber(wxString text) const;
 
     /// The characters in the editable slots without placeholders and literals;
-    /// decimal kinds give the normalised number («_____0.00€» → «0.00»).
+    /// decimal kinds give the normalised number («_____0.00€» → «0.00»), its
+    /// point always «.», whatever the locale writes.
     wxString GetRawValue();
     /// GetRawValue of a const field (it keeps no copy of the text).
     wxString GetRawValue() const;
@@ -115,10 +118,16 @@ public:
     /// The key map of a character event (see the README), connected in the
     /// constructor: does every key's edit and consumes the event, except Tab in
     /// a field without wxTE_PROCESS_TAB and Alt keys, which go on to the toolkit.
+    /// A character typed over a selection empties its slots (its literals
+    /// stay) and goes in at its start, in one edit; one the field refuses
+    /// leaves the selection. In the decimal kinds the keypad's decimal key and
+    /// the current wxUILocale's decimal point are the point.
     void OnChar(wxKeyEvent& event);
     /// Connected in the constructor: re-renders on Return (either Enter key)
     /// and moves the focus on when advance-on-Enter is set; in a masked field,
-    /// before a key that types, collapses a selection to its start.
+    /// before a key that types, keeps the selection for the char event (on GTK
+    /// collapsing it, which the entry would otherwise delete) and whether the
+    /// key is the keypad's decimal key.
     void OnKeyDown(wxKeyEvent& event);
 
     /// Copies the selection as shown, placeholders included, to the clipboard.
@@ -128,7 +137,9 @@ public:
     void CutSelection();
     /// Lays the text into the slots from the caret (over the selection, whose
     /// slots are emptied first), each character held to the kind's class, as
-    /// EditForPaste describes; without a mask it replaces the selection.
+    /// EditForPaste describes; without a mask it replaces the selection. A
+    /// decimal field reads a number as the current wxUILocale writes it
+    /// («1.234,56» under German is 1234.56) and the locale's point as its point.
     void PasteText(const wxString& text);
 
     /// The kind as SetMask left it (MASK_NONE before).
@@ -244,7 +255,8 @@ protected:
     /// mask here, before any handler sees its wxEVT_TEXT.
     bool TryBefore(wxEvent& event) override;
     /// SetValue and ChangeValue lay their text into a masked field as a paste
-    /// over the whole field does.
+    /// over the whole field does: a decimal field reads a number as the current
+    /// wxUILocale writes it, and the text it shows itself as it stands.
     void DoSetValue(const wxString& value, int flags) override;
     /// At least as wide as the whole mask in the field's font.
     wxSize DoGetBestSize() const override;

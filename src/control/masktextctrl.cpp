@@ -27,7 +27,8 @@ static const int CTRL_RETURN_COMMAND = 13;
 // Where the toolkit's ports differ in a fact the control rests on (see
 // docs/platform-differences.md), the fact is named where it is handled:
 //   wxGTK: the entry deletes a selection before the char event (typing collapses it
-//          in key-down); middle click pastes the primary selection; after a change
+//          in key-down, and keeps it for the char event); the keypad's German decimal
+//          key is WXK_NUMPAD_SEPARATOR in key-down and only «,» in the char; middle click pastes the primary selection; after a change
 //          it did not make, the entry moves the caret past what it inserted.
 //   wxMSW: Return reaches a field only with wxTE_PROCESS_ENTER (otherwise the
 //          dialog takes it); the insertion point is always the selection's start
@@ -210,6 +211,7 @@ void MaskTextCtrl::SetAdvanceOnEnter(bool advance)
 
 void MaskTextCtrl::SetRawValue(const wxString& value)
 {
+    // Left open: a raw value writes its point as «.» in every locale; «12,50» reads as 12.
     OwnChange change(this, OwnChange::ALWAYS, true);
     const Rendering rendering = RenderValue(m_kind, m_mask, value);
     m_value = rendering.value;

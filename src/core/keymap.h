@@ -131,7 +131,8 @@ KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
                                           const wxString& after);
 
 /// Whether a key-down is one that types a character (the keypad's digits,
-/// point and signs included), so a masked field collapses a selection first.
+/// point, separator and signs included), so a masked field keeps the selection
+/// for the char event (GTK: collapsing it first, which the entry would delete).
 bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers);
 
 /// What the toolkit's text operations make of an edit, for tests and tools that

@@ -493,6 +493,35 @@ TEST_F(FlowTest, KeypadEnterIsReturn)
     EXPECT_TRUE(HasFocus(amount)); // the amount field keeps the focus on Return
 }
 
+// Off by default, a field is left as it was typed; on, it is tidied as the
+// focus leaves it, in one edit.
+TEST_F(FlowTest, LeavingTheAmountTidiesItWhenAsked)
+{
+    MaskTextCtrl* amount = m_dialog->m_amountText;
+    for (const bool tidy : {false, true})
+    {
+        amount->SetTidyOnFocusLoss(tidy);
+        amount->SetRawValue("");
+        ASSERT_TRUE(FocusByTab(amount)) << tidy;
+        Type("42");
+        ASSERT_EQ(amount->GetValue(), U8("42____.__€")) << tidy;
+        std::vector<wxString> events;
+        const auto record = [&](wxCommandEvent& event) {
+            events.push_back(event.GetString());
+            event.Skip();
+        };
+        amount->Bind(wxEVT_TEXT, record);
+        Key(WXK_TAB, wxMOD_SHIFT);
+        ASSERT_TRUE(WaitUntil([&] { return !HasFocus(amount); }, 2000)) << tidy;
+        Pump(50);
+        amount->Unbind(wxEVT_TEXT, record);
+        const wxString left = tidy ? U8("____42.00€") : U8("42____.__€");
+        EXPECT_EQ(amount->GetValue(), left) << tidy;
+        EXPECT_EQ(events, tidy ? std::vector<wxString>{left} : std::vector<wxString>{}) << tidy;
+        EXPECT_EQ(amount->GetRawValue(), "42.00") << tidy;
+    }
+}
+
 TEST_F(FlowTest, CtrlWithAKeyTypesNothing)
 {
     struct Case

@@ -155,6 +155,21 @@ TEST_P(LocaleTest, TheAmountShowsTheLocalesPointWhenAsked)
     EXPECT_EQ(Shown(amount), U8("____12.50€"));
 }
 
+// SetValue reads a number as the locale writes it; the raw value keeps «.».
+TEST_P(LocaleTest, SetValueReadsTheLocalesNumberAndTheRawValueThePoint)
+{
+    MaskTextCtrl* amount = m_dialog->m_amountText;
+    amount->SetValue(U8(GetParam().grouped));
+    EXPECT_EQ(amount->GetRawValue(), "1234.56");
+    amount->SetValue(amount->GetValue());
+    EXPECT_EQ(amount->GetRawValue(), "1234.56");
+    amount->SetRawValue("12.5");
+    EXPECT_EQ(amount->GetRawValue(), "12.50");
+    // Left open: a raw value is written with «.», so «12,50» reads as the number it begins with.
+    amount->SetRawValue("12,50");
+    EXPECT_EQ(amount->GetRawValue(), "12.00");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GermanAndFrench, LocaleTest,
     ::testing::Values(Layout{"de", "de_DE", "1.234,56"}, Layout{"fr", "fr_FR", "1\u202F234,56"}),

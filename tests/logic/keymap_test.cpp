@@ -295,6 +295,13 @@ TEST(KeyMap, TypingOverASelectionEmptiesItFirst)
         {"a refused character changes nothing", 4, AMOUNT, U8("__1234.56€"), 2, 6, 'x', U8("__1234.56€"), 2},
         {"without a mask it replaces the selection", 99, NONE, U8("€Farovelund"), 1, 5, 'x', U8("€xvelund"), 2},
     };
+    // Left open: without the text the selection cannot be emptied; the character goes in at its start.
+    FieldState textless{4, AMOUNT, 0, 10, false};
+    textless.selectionTo = 10;
+    wxString text = U8("_____0.00€");
+    long caret = 0;
+    SimulateEdit(4, AMOUNT, EditForChar(textless, '4', '4'), text, caret);
+    EXPECT_EQ(text, U8("4____0.00€"));
     for (const SelectionCase& c : cases)
     {
         FieldState state{c.kind, c.mask, std::min(c.from, c.to), static_cast<long>(c.text.length()), false};

@@ -281,7 +281,7 @@ TEST_F(ProgramTest, QuitButtonEndsTheProgram)
 }
 
 // The focus the dialog gives at start-up is the first field's, with its whole
-// text selected; typing goes in from the selection's start and deletes nothing.
+// text selected; typing empties the selection's slots and goes in from its start.
 TEST_F(ProgramTest, TypingAtStartUpGoesIntoTheFirstField)
 {
     Start();
