@@ -22,5 +22,8 @@ extern "C" const char* __lsan_default_suppressions()
         "leak:libfontconfig.so\n"
         // GTK's accessibility bridge keeps its D-Bus connection state from start-up to exit.
         "leak:atk_bridge_adaptor_init\n"
-        "leak:libdbus-1.so\n";
+        "leak:libdbus-1.so\n"
+        // glibc's newlocale loses the name list of a locale as wxUILocale asks for
+        // it under its spellings (with and without the UTF-8 suffix), once a locale.
+        "leak:__newlocale\n";
 }
