@@ -79,7 +79,7 @@ protected:
                                        m_dialog->m_freeText, m_dialog->m_amountText};
         const auto at = std::find(std::begin(order), std::end(order), field) - std::begin(order);
         MaskTextCtrl* const neighbour = order[at == 0 ? 1 : at - 1];
-        if (!ClickAt(neighbour, 0))
+        if (!ClickAt(neighbour, 1))
             return false;
         Key(WXK_TAB, at == 0 ? wxMOD_SHIFT : 0);
         return WaitUntil([&] { return HasFocus(field); }, 2000) &&

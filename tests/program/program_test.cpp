@@ -97,7 +97,11 @@ protected:
         posix_spawnattr_init(&attributes);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
         posix_spawnattr_setpgroup(&attributes, 0);
+        size_t inheritedCount = 0;
+        while (environ[inheritedCount])
+            ++inheritedCount;
         std::vector<char*> environment;
+        environment.reserve(settings.size() + inheritedCount + 1);
         std::vector<std::string> set = settings;
         for (std::string& setting : set)
             environment.push_back(setting.data());
