@@ -123,7 +123,7 @@ TEST(LocaleNumber, APastedNumberIsReadAsTheLocaleWritesIt)
         // Three decimals: the text the field shows, though it reads as a German number too.
         {"the field's own full text", 4, "#.###", "0.000", 0, 5, "1.234", GERMAN, "1.234"},
         {"in the C locale a comma is refused", 4, AMOUNT, empty, 0, 10, "12,50", C, U8("1250__.__€")},
-        {"other kinds read nothing of the locale", 2, "#####", "_____", 0, 5, "1.234", GERMAN, "____1"},
+        {"other kinds read nothing of the locale", 2, "#####", "_____", 0, 5, "1.234", GERMAN, "1234_"},
     };
     for (const PasteCase& c : cases)
     {
