@@ -559,6 +559,9 @@ KeyEdit TypeOverSelection(const FieldState& field, wxUniChar ch)
 {
     long from = field.selectionFrom, to = field.selectionTo;
     ClampSelection(field, from, to);
+    // A character the native entry cannot hold is dropped rather than corrupt the text.
+    if (!IsStorableChar(ch))
+        return Refuse(MaskRefusal::NOT_OF_KIND, ch, from);
     if (field.mask.empty())
         return Op(EditOp::REPLACE, from, to, wxString(ch));
     // Left open: a caller that does not hand the text in gets the character at

@@ -294,6 +294,7 @@ TEST(KeyMap, TypingOverASelectionEmptiesItFirst)
         {"the caret alone overwrites", 4, AMOUNT, U8("_____0.00€"), 0, 0, '5', U8("5____0.00€"), 1},
         {"a refused character changes nothing", 4, AMOUNT, U8("__1234.56€"), 2, 6, 'x', U8("__1234.56€"), 2},
         {"without a mask it replaces the selection", 99, NONE, U8("€Farovelund"), 1, 5, 'x', U8("€xvelund"), 2},
+        {"a lone surrogate cannot be held", 99, NONE, U8("€Farovelund"), 1, 5, wxUniChar(0xD800), U8("€Farovelund"), 1},
     };
     // Left open: without the text the selection cannot be emptied; the character goes in at its start.
     FieldState textless{4, AMOUNT, 0, 10, false};
