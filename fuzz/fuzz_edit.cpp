@@ -147,11 +147,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int kind = input.Kind();
     const wxString mask = StorableText(input.Text()); // as SetMask keeps it
     // SetValue lays a text in as a paste over the bare mask; its own text again changes nothing.
-    const wxString laid = mask.empty() ? input.Text() : PasteIntoMask(kind, mask, input.Text());
+    const wxString value = input.Text();
+    const wxString laid = mask.empty() ? value : PasteIntoMask(kind, mask, value);
     FUZZ_CHECK(KeepsMaskShape(kind, mask, laid));
     FUZZ_CHECK(mask.empty() || Storable(laid));
     if (!mask.empty())
+    {
         FUZZ_CHECK(PasteIntoMask(kind, mask, laid) == laid);
+        // So under a locale whose point is "," and whose grouping is ".".
+        const NumberChars german{',', '.'};
+        FUZZ_CHECK(PasteIntoMask(kind, mask, laid, nullptr, german) == laid);
+        const wxString laidAsGerman = PasteIntoMask(kind, mask, value, nullptr, german);
+        FUZZ_CHECK(KeepsMaskShape(kind, mask, laidAsGerman) && Storable(laidAsGerman));
+        FUZZ_CHECK(PasteIntoMask(kind, mask, laidAsGerman, nullptr, german) == laidAsGerman);
+    }
 
     CheckCutAndPaste(input, kind, mask, laid);
     CheckForeignChange(input, kind, mask, laid);
