@@ -27,9 +27,10 @@ static const int CTRL_RETURN_COMMAND = 13;
 // Where the toolkit's ports differ in a fact the control rests on (see
 // docs/platform-differences.md), the fact is named where it is handled:
 //   wxGTK: the entry deletes a selection before the char event (typing collapses it
-//          in key-down, and keeps it for the char event); the keypad's German decimal
-//          key is WXK_NUMPAD_SEPARATOR in key-down and only «,» in the char; middle click pastes the primary selection; after a change
-//          it did not make, the entry moves the caret past what it inserted.
+//          in key-down, and keeps it for the char event); the German keypad's decimal
+//          key is WXK_NUMPAD_SEPARATOR in key-down and only «,» in the char event;
+//          middle click pastes the primary selection; after a change it did not
+//          make, the entry moves the caret past what it inserted.
 //   wxMSW: Return reaches a field only with wxTE_PROCESS_ENTER (otherwise the
 //          dialog takes it); the insertion point is always the selection's start
 //          and nothing is deleted before the char event; Ctrl+A/C/X/V come as the
@@ -718,9 +719,12 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
         DoSetValue(value, flags);
         return;
     }
-    // The text may show the field's placeholder, as GetValue's never does.
+    // The text may show the field's placeholder, as GetValue's never does, and
+    // in the mask's shape its point as shown; any other is read as a number
+    // the locale writes («1.234,56»), whose «,» is no shown point.
     KeyEdit refusal;
-    const wxString laid = PasteIntoMask(m_kind, m_mask, ReadPlaceholders(m_mask, value, m_shownPlaceholder, m_shownPoint),
+    const wxUniChar point = KeepsMaskShape(m_kind, m_mask, value) ? m_shownPoint : wxUniChar(MASK_POINT);
+    const wxString laid = PasteIntoMask(m_kind, m_mask, ReadPlaceholders(m_mask, value, m_shownPlaceholder, point),
                                         &refusal, LocaleNumberChars(m_kind));
     if (m_private->refusal.refusal == MaskRefusal::NONE)
         m_private->refusal = refusal;

@@ -151,6 +151,12 @@ TEST_P(LocaleTest, TheAmountShowsTheLocalesPointWhenAsked)
     EXPECT_EQ(Shown(amount), U8("____12,50€"));
     EXPECT_EQ(amount->GetValue(), U8("____12.50€"));
     EXPECT_EQ(amount->GetRawValue(), "12.50");
+    amount->SetValue(Shown(amount)); // the shown text goes back in as it stands
+    EXPECT_EQ(amount->GetValue(), U8("____12.50€"));
+    amount->SetValue(U8(GetParam().grouped));
+    EXPECT_EQ(Shown(amount), U8("__1234,56€"));
+    EXPECT_EQ(amount->GetRawValue(), "1234.56");
+    amount->SetRawValue("12.5");
     amount->SetLocaleNumbers(false);
     EXPECT_EQ(Shown(amount), U8("____12.50€"));
 }
