@@ -1,5 +1,10 @@
 #include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/translation.h>
 #include <wx/uilocale.h>
+
+#include "maskctrl/maskctrldef.h"
 
 #include "app/maskdialog.h"
 #include "resources/appicon.h"
@@ -13,10 +18,24 @@ public:
     {
         // Numbers typed as the person's locale writes them (a German «12,50»).
         wxUILocale::UseDefault();
+        Translate();
         MaskDialog* dialog = new MaskDialog(nullptr);
         dialog->SetIcons(AppIcon());
         dialog->Show(true);
         return true;
+    }
+
+private:
+    // The control's words in the person's language: its catalog where an
+    // install beside the program put it, or in the build tree.
+    static void Translate()
+    {
+        const wxString bin = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(bin + "/../share/locale");
+        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(bin + "/../locale");
+        auto* translations = new wxTranslations;
+        wxTranslations::Set(translations);
+        translations->AddCatalog(MASKCTRL_CATALOG);
     }
 };
 
