@@ -1,8 +1,9 @@
 #!/bin/sh
 # Configures and builds the project beside this script as an embedder's own,
 # taking MaskCtrl in one way (CMakeLists.txt says what each checks), installs
-# it into a fresh prefix, which must then hold the embedder's program alone,
-# and runs the program.
+# it into a fresh prefix, and runs the program. The install holds the
+# embedder's program alone, but for fetchcontent, which asks for MaskCtrl's
+# install too.
 # Usage: embed_test.sh subdirectory|fetchcontent SOURCE VERSION HAVE_XRC
 #        embed_test.sh package PREFIX        (PREFIX: an install of MaskCtrl)
 # JOBS: the build's parallel jobs (4).
@@ -24,6 +25,15 @@ run cmake -S "$here" -B "$work/build" -DEMBED_WAY="$way" "$@"
 run cmake --build "$work/build" --parallel "${JOBS:-4}"
 run cmake --install "$work/build" --prefix "$work/prefix"
 installed="$(cd "$work/prefix" && find . ! -type d | sort)"
-[ "$installed" = "./bin/embed_check" ] ||
-    { echo "the embedder's install ($way) holds more than its program:"; echo "$installed"; exit 1; }
+if [ "$way" = fetchcontent ]; then
+    for file in ./bin/embed_check ./bin/maskdemo ./include/maskctrl/masktextctrl.h \
+                ./include/maskctrl/version.h ./lib/libmaskctrl.a ./lib/cmake/MaskCtrl/MaskCtrlConfig.cmake; do
+        printf '%s\n' "$installed" | grep -qxF "$file" ||
+            { echo "MASKCTRL_INSTALL installs no $file:"; echo "$installed"; exit 1; }
+    done
+elif [ "$installed" != "./bin/embed_check" ]; then
+    echo "the embedder's install ($way) holds more than its program:"
+    echo "$installed"
+    exit 1
+fi
 "$work/build/embed_check"
