@@ -20,7 +20,7 @@ build="$root/build-fuzz"
 targets="$*"
 [ -n "$targets" ] || targets="$(sed -n 's/^set(FUZZERS \(.*\))$/\1/p' "$root/fuzz/CMakeLists.txt")"
 # Each fuzzer's target is maskctrl_<fuzzer>.
-# shellcheck disable=SC2046 # one target a word
+# shellcheck disable=SC2046,SC2086 # one target a word
 cmake --build "$build" --parallel "$workers" --target $(printf 'maskctrl_%s ' $targets)
 
 # The longest input a target takes, as fuzz/CMakeLists.txt sets it for the short runs.
