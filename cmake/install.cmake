@@ -38,7 +38,11 @@ configure_file(cmake/maskctrl.pc.in ${PROJECT_BINARY_DIR}/maskctrl.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/maskctrl.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 
 # cpack -G ZIP: the installed tree as one archive, the package of a Windows
-# (mingw-w64) build; the Debian packages are made by scripts/package.sh.
+# (mingw-w64) build; the Debian packages are made by scripts/package.sh. Only at
+# the top level: CPack's set-up is the whole build's, and an embedder's own.
+if(NOT PROJECT_IS_TOP_LEVEL)
+    return()
+endif()
 set(CPACK_PACKAGE_NAME maskctrl)
 set(CPACK_PACKAGE_VENDOR "MaskCtrl developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Masked text-entry control for wxWidgets, with a demo")

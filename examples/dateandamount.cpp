@@ -1,10 +1,15 @@
 // A frame with two masked fields, a date and an amount, bound to variables by
 // validators, and a line that shows the variables, kept up to date as a field
 // changes (each edit sends one wxEVT_TEXT), or tells of a key the date refused.
+// Once the frame is up, it writes what its fields and its line show to
+// standard output, for a script to read.
 #include <wx/wx.h>
 
 #include "maskctrl/maskvalidator.h"
 #include "maskctrl/masktextctrl.h"
+#include "maskctrl/version.h"
+
+#include <cstdio>
 
 class DateAndAmountFrame : public wxFrame
 {
@@ -25,8 +30,6 @@ public:
         m_amount->SetValidator(MaskValidator(&m_amountValue));
 
         m_summary = new wxStaticText(panel, wxID_ANY, wxEmptyString);
-        m_date->Bind(wxEVT_TEXT, &DateAndAmountFrame::OnText, this);
-        m_amount->Bind(wxEVT_TEXT, &DateAndAmountFrame::OnText, this);
 
         wxFlexGridSizer* grid = new wxFlexGridSizer(2, 5, 5);
         grid->Add(new wxStaticText(panel, wxID_ANY, "Date"), 0, wxALIGN_CENTER_VERTICAL);
@@ -38,8 +41,21 @@ public:
         column->Add(m_summary, 0, wxALL, 10);
         panel->SetSizer(column);
         panel->TransferDataToWindow();
+        // Only now: each field's transfer sends wxEVT_TEXT, and a handler
+        // bound before would read the amount back before it was filled.
+        m_date->Bind(wxEVT_TEXT, &DateAndAmountFrame::OnText, this);
+        m_amount->Bind(wxEVT_TEXT, &DateAndAmountFrame::OnText, this);
         ShowSummary();
         column->SetSizeHints(this);
+    }
+
+    void PrintShown() const
+    {
+        std::printf("MaskCtrl %s\ndate field: %s\namount field: %s\nline: %s\n", MASKCTRL_VERSION_STRING,
+                    static_cast<const char*>(m_date->GetValue().utf8_str()),
+                    static_cast<const char*>(m_amount->GetValue().utf8_str()),
+                    static_cast<const char*>(m_summary->GetLabel().utf8_str()));
+        std::fflush(stdout);
     }
 
 private:
@@ -90,7 +106,9 @@ class DateAndAmountApp : public wxApp
 public:
     bool OnInit() override
     {
-        (new DateAndAmountFrame)->Show();
+        DateAndAmountFrame* frame = new DateAndAmountFrame;
+        frame->Show();
+        CallAfter([frame] { frame->PrintShown(); });
         return true;
     }
 };

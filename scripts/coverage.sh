@@ -12,7 +12,9 @@ jobs="$(nproc)"
 [ -f "$build/CMakeCache.txt" ] ||
     CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DMASKCTRL_COVERAGE=ON
 fuzzers="$(sed -n 's/^set(FUZZERS \(.*\))$/\1/p' "$root/fuzz/CMakeLists.txt")"
-cmake --build "$build" --parallel "$jobs" --target logic_tests $fuzzers
+# Each program's target is maskctrl_<program>.
+# shellcheck disable=SC2046,SC2086 # one target a word
+cmake --build "$build" --parallel "$jobs" --target maskctrl_logic_tests $(printf 'maskctrl_%s ' $fuzzers)
 
 profiles="$build/profiles"
 rm -rf "$profiles"

@@ -19,7 +19,9 @@ build="$root/build-fuzz"
         -DMASKCTRL_FUZZ=ON -DMASKCTRL_BUILD_TESTS=OFF -DMASKCTRL_WERROR=ON
 targets="$*"
 [ -n "$targets" ] || targets="$(sed -n 's/^set(FUZZERS \(.*\))$/\1/p' "$root/fuzz/CMakeLists.txt")"
-cmake --build "$build" --parallel "$workers" --target $targets
+# Each fuzzer's target is maskctrl_<fuzzer>.
+# shellcheck disable=SC2046,SC2086 # one target a word
+cmake --build "$build" --parallel "$workers" --target $(printf 'maskctrl_%s ' $targets)
 
 # The longest input a target takes, as fuzz/CMakeLists.txt sets it for the short runs.
 max_len() { sed -n "s/^set(MAX_LEN_$1 \([0-9]*\))$/\1/p" "$root/fuzz/CMakeLists.txt"; }

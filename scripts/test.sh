@@ -27,7 +27,7 @@ echo "== clang build; fuzzing the window-free logic, ${FUZZ_SECONDS:-30} s each"
         -DMASKCTRL_FUZZ=ON -DMASKCTRL_BUILD_TESTS=OFF -DMASKCTRL_WERROR=ON
 cmake "$root/build-fuzz" -DFUZZ_SECONDS="${FUZZ_SECONDS:-30}" >/dev/null
 cmake --build "$root/build-fuzz" --parallel "$jobs"
-cmake --build "$root/build-fuzz" --parallel "$jobs" --target fuzz
+cmake --build "$root/build-fuzz" --parallel "$jobs" --target maskctrl_fuzz
 
 echo "== Memory check of the demo"
 "$root/scripts/memcheck.sh"
@@ -37,7 +37,7 @@ cd "$root/build"
 ctest --output-on-failure --parallel "$jobs"
 
 echo "== API reference (Doxygen, warnings as errors)"
-cmake --build "$root/build" --target docs
+cmake --build "$root/build" --target maskctrl_docs
 echo "written to $root/build/docs/html/index.html"
 
 echo "== Debian packages"

@@ -44,13 +44,14 @@ for program in "$work/static/dateandamount" "$work/pc-static"; do
     ! ldd "$program" | grep -q libmaskctrl || { echo "$program loads libmaskctrl"; exit 1; }
 done
 
+# The examples show what they start with, and their headers' version is the packages' own.
 "$source/scripts/with-display.sh" sh -c '
     set -e
     for program in "$1/shared/dateandamount" "$1/static/dateandamount" "$1/pc" "$1/pc-static"; do
-        "$2" "$program" "Date and amount"
+        "$2/example_shows.sh" "$program" "$4"
     done
-    "$2" "$3" "wxWidgets Application Template"' \
-    sh "$work" "$source/tests/install/shows.sh" "$root/usr/bin/maskdemo"
+    "$2/shows.sh" "$3" "wxWidgets Application Template"' \
+    sh "$work" "$source/tests/install" "$root/usr/bin/maskdemo" "$(pkg-config --modversion maskctrl)"
 echo "unpacked packages: example built with find_package and pkg-config, each shared and static, all started"
 
 # Overridden tags are shown with their reasons (O: and N: lines); an error or a

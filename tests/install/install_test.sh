@@ -1,8 +1,11 @@
 #!/bin/sh
-# Installs a build into a fresh prefix, builds the example against the install
-# (with find_package and with pkg-config, never the source tree), and starts
-# both the example and the installed demo on a virtual display. A shared build's
-# programs must load the installed library, found through their run path.
+# Installs a build into a fresh prefix and, against the install alone (never
+# the source tree), builds the example with find_package and with pkg-config,
+# and the embedding project of tests/embed/ the way a project does that found
+# the toolkit with more of its libraries first; runs that project's program,
+# and starts the examples, which must show what they start with, and the
+# installed demo, on a virtual display. A shared build's programs must load the
+# installed library, found through their run path.
 set -e
 build="$1"
 source="$2"
@@ -20,6 +23,8 @@ export PKG_CONFIG_PATH="$lib/pkgconfig"
 c++ -std=c++17 "$source/examples/dateandamount.cpp" -o "$work/dateandamount-pc" \
     $(pkg-config --cflags --libs maskctrl) -Wl,-rpath,"$lib"
 
+"$source/tests/embed/embed_test.sh" package "$work/prefix"
+
 if [ -e "$lib/libmaskctrl.so.1" ]; then
     for program in "$work/example/dateandamount" "$work/dateandamount-pc" "$work/prefix/bin/maskdemo"; do
         loaded="$(ldd "$program" | awk '$1 == "libmaskctrl.so.1" { print $3 }')"
@@ -28,14 +33,16 @@ if [ -e "$lib/libmaskctrl.so.1" ]; then
     done
 fi
 
-# Each program must map its window within the time; then it is ended.
-shows() { "$source/scripts/with-display.sh" "$source/tests/install/shows.sh" "$1" "$2"; }
-shows "$work/example/dateandamount" "Date and amount"
-shows "$work/dateandamount-pc" "Date and amount"
-shows "$work/prefix/bin/maskdemo" "wxWidgets Application Template"
+# Each program must map its window within the time; then it is ended. The
+# examples' headers must be of the version the pkg-config file gives.
+version="$(pkg-config --modversion maskctrl)"
+display() { "$source/scripts/with-display.sh" "$@"; }
+display "$source/tests/install/example_shows.sh" "$work/example/dateandamount" "$version"
+display "$source/tests/install/example_shows.sh" "$work/dateandamount-pc" "$version"
+display "$source/tests/install/shows.sh" "$work/prefix/bin/maskdemo" "wxWidgets Application Template"
 for file in share/applications/maskdemo.desktop share/icons/hicolor/16x16/apps/maskdemo.png \
             share/icons/hicolor/32x32/apps/maskdemo.png share/man/man1/maskdemo.1 \
-            include/maskctrl/masktextctrl.h; do
+            include/maskctrl/masktextctrl.h include/maskctrl/version.h; do
     [ -f "$work/prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
-echo "installed, embedded with find_package and pkg-config, and started"
+echo "installed; the example built with find_package and pkg-config, a project that found the toolkit's net first embedding it with find_package; all started"

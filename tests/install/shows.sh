@@ -1,9 +1,31 @@
 #!/bin/sh
 # Starts a program and waits until a window of the given title is mapped
-# (30 s at most), then ends it; the status says whether the window came.
-# Run it on a display: scripts/with-display.sh tests/install/shows.sh PROGRAM TITLE.
-"$1" & pid=$!
-timeout 30 xdotool search --sync --name "$2" >/dev/null && status=0 || status=1
+# (30 s at most), then ends it; the status says whether the window came. Each
+# further argument is a line the program must write to standard output (within
+# 10 s of the window); its output is shown when one is missing.
+# Run it on a display: scripts/with-display.sh tests/install/shows.sh PROGRAM TITLE [LINE...].
+program="$1"
+title="$2"
+shift 2
+out="$(mktemp)"
+"$program" >"$out" & pid=$!
+status=0
+timeout 30 xdotool search --sync --name "$title" >/dev/null ||
+    { echo "no window \"$title\" from $program"; status=1; }
+for line in "$@"; do
+    [ $status -eq 0 ] || break
+    tries=100
+    until grep -qxF -- "$line" "$out"; do
+        tries=$((tries - 1))
+        if [ $tries -eq 0 ]; then
+            echo "$program did not write \"$line\"; it wrote:"
+            cat "$out"
+            status=1
+            break
+        fi
+        sleep 0.1
+    done
+done
 kill "$pid"; wait "$pid" 2>/dev/null || true
-[ $status -eq 0 ] || echo "no window \"$2\" from $1"
+rm -f "$out"
 exit $status
