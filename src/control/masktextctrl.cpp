@@ -7,6 +7,7 @@
 #include "core/keymap.h"
 #include "core/placeholder.h"
 #include "port/accessible.h"
+#include "port/keypress.h"
 #include "control/privatestate.h"
 
 #include <wx/accel.h>
@@ -60,6 +61,11 @@ public:
             m_field->m_announce = announce;
             m_field->m_embedderChange = embedder;
             m_field->m_caretBefore = m_field->GetInsertionPoint();
+            // A change begins on the text the listeners know: one the toolkit
+            // made and has not told of yet (wx tells a key's changes only once
+            // the key is handled) is put into the mask first, as part of this one.
+            if (m_field->HasUntoldChange())
+                m_field->Reconcile();
         }
         else if (announce == ALWAYS && m_field->m_announce == IF_CHANGED)
             m_field->m_announce = ALWAYS;
@@ -461,6 +467,7 @@ void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
 {
     RestoreKeptCaret();
     RestoreKeptSelection();
+    GetSelection(&m_keyFrom, &m_keyTo); // which GTK may delete ahead of a commit (Reconcile)
     event.Skip();
     const int key = event.GetKeyCode();
     if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER)
@@ -509,6 +516,12 @@ void MaskTextCtrl::ClickDefaultButton()
 // text as it was) is laid into the mask first, so that the edit finds slots.
 FieldState MaskTextCtrl::State()
 {
+    // The key map reads a masked field's text in its shape (a field without a
+    // mask takes the toolkit's change in with the edit, in one event).
+    if (m_ownChanges == 0 && !m_mask.empty() && HasUntoldChange())
+    {
+        const OwnChange reconciled(this);
+    }
     LayIntoMask();
     FieldState state{m_kind, m_mask, GetInsertionPoint(), GetLastPosition(),
                      HasFlag(wxTE_PROCESS_TAB), m_skipLiterals, m_numberFromRight};
@@ -656,8 +669,11 @@ bool MaskTextCtrl::TryBefore(wxEvent& event)
     if (m_ownChanges > 0 || GetValue() == m_shown)
         return true;
     // A change the toolkit made is put back into the mask and then announced
-    // as the control's own are, so that its events come in the same order.
-    Reconcile();
+    // as the control's own are, so that its events come in the same order:
+    // every change of the control's begins by reconciling it.
+    {
+        const OwnChange reconciled(this);
+    }
     KeepCaretAfterForeignChange();
     return true;
 }
@@ -688,17 +704,38 @@ void MaskTextCtrl::OnLeftDown(wxMouseEvent& event)
     event.Skip();
 }
 
-// Undoing the change is part of it: the event already on its way tells of both.
+// Whether the text is not the one the listeners know.
+bool MaskTextCtrl::HasUntoldChange() const
+{
+    return m_masked && GetValue() != m_shown;
+}
+
+// The outermost OwnChange begins here when the text is not the one the
+// listeners know. Undoing the change is part of it: the event already on its
+// way tells of both.
 void MaskTextCtrl::Reconcile()
 {
-    OwnChange change(this);
+    const wxString changed = GetValue();
+    // wxGTK: the input method's commit during a key press first deletes the
+    // selection the key found, whether the field then types it, refuses it or
+    // it is empty; the deleted characters come back, and the commit is typed
+    // from the selection's start as a key is.
+    if (IsHandlingKeyPress())
+    {
+        const KeyEdit undeleted = EditForDeletedSelection(m_mask, m_shown, m_keyFrom, m_keyTo, changed);
+        if (undeleted.op != EditOp::NONE)
+        {
+            ApplyEdit(undeleted);
+            return;
+        }
+    }
     if (m_unshaped)
     {
         LayIntoMask(); // no text in the mask's shape to undo the change against
         return;
     }
     const FieldState state = State();
-    ApplyEdit(EditForForeignChange(state, m_shown, GetValue()));
+    ApplyEdit(EditForForeignChange(state, m_shown, changed));
 }
 
 void MaskTextCtrl::DoSetValue(const wxString& value, int flags)

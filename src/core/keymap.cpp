@@ -588,6 +588,21 @@ KeyEdit TypeOverSelection(const FieldState& field, wxUniChar ch)
 
 } // namespace
 
+KeyEdit EditForDeletedSelection(const wxString& mask, const wxString& before, long from, long to,
+                                const wxString& after)
+{
+    const long length = static_cast<long>(before.length());
+    if (mask.empty() || from < 0 || to <= from || to > length ||
+        static_cast<long>(after.length()) != length - (to - from))
+        return KeyEdit();
+    const size_t head = static_cast<size_t>(from);
+    const size_t tail = static_cast<size_t>(length - to);
+    if (before.compare(0, head, after, 0, head) != 0 ||
+        before.compare(static_cast<size_t>(to), tail, after, head, tail) != 0)
+        return KeyEdit();
+    return OpThenMoveTo(EditOp::REPLACE, from, from, before.Mid(head, static_cast<size_t>(to - from)), from);
+}
+
 bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers)
 {
     if (IsCtrlKey(modifiers) || (modifiers & wxMOD_ALTGR) == wxMOD_ALT)

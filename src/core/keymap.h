@@ -130,6 +130,16 @@ wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text,
 KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
                                           const wxString& after);
 
+/// GTK deletes the selection a key found before it hands the input method's
+/// commit over (a dead key's, the keypad separator's), even when the field then
+/// refuses the commit or the commit is empty. A masked field types a commit from
+/// the selection's start, as it types a key, so when `after` is `before` without
+/// exactly [from, to) this is the edit that puts the deleted characters back
+/// where they were, the caret at `from`; otherwise, and without a mask, an edit
+/// with op NONE.
+KeyEdit EditForDeletedSelection(const wxString& mask, const wxString& before, long from, long to,
+                                const wxString& after);
+
 /// Whether a key-down is one that types a character (the keypad's digits,
 /// point, separator and signs included), so a masked field keeps the selection
 /// for the char event (GTK: collapsing it first, which the entry would delete).

@@ -151,30 +151,42 @@ std::string RunXdotool(const std::vector<std::string>& arguments, long timeoutMs
 namespace
 {
 
-pid_t SpawnXdotool(std::vector<std::string> arguments)
+pid_t Spawn(std::vector<std::string> arguments)
 {
-    arguments.insert(arguments.begin(), "xdotool");
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(&argument[0]);
     argv.push_back(nullptr);
     pid_t pid = 0;
-    return posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+    return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+}
+
+std::vector<std::string> XdotoolCommand(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> command = {"xdotool"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
 }
 
 } // namespace
 
 void StartXdotool(const std::vector<std::string>& arguments)
 {
-    SpawnXdotool(arguments); // the test waits for its keys, not for it
+    Spawn(XdotoolCommand(arguments)); // the test waits for its keys, not for it
 }
 
 std::string RunXdotool(const std::vector<std::string>& arguments, long timeoutMs)
 {
-    const pid_t pid = SpawnXdotool(arguments);
+    return RunProgram(XdotoolCommand(arguments), timeoutMs);
+}
+
+std::string RunProgram(const std::vector<std::string>& command, long timeoutMs)
+{
+    const pid_t pid = Spawn(command);
+    const std::string program = command.front();
     if (pid < 0)
-        return "xdotool could not be started";
+        return program + " could not be started";
     wxStopWatch clock;
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0)
@@ -183,11 +195,11 @@ std::string RunXdotool(const std::vector<std::string>& arguments, long timeoutMs
         {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
-            return "xdotool did not finish";
+            return program + " did not finish";
         }
         Pump(2);
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "xdotool failed";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : program + " failed";
 }
 #endif
 

@@ -34,6 +34,12 @@ std::string RunXdotool(const std::vector<std::string>& arguments, long timeoutMs
 // Starts xdotool and returns at once, for keys the test waits for itself.
 void StartXdotool(const std::vector<std::string>& arguments);
 
+#ifndef __WXMSW__
+// Runs a program of the X host (setxkbmap, xclip, sh) with its arguments as
+// RunXdotool runs xdotool: "" once it has ended well, else what went wrong.
+std::string RunProgram(const std::vector<std::string>& command, long timeoutMs = 10000);
+#endif
+
 // Gives the keyboard focus to a window of an active top-level window (without
 // a window manager, showing a window does not activate it).
 bool FocusOn(wxWindow* window);

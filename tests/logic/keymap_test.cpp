@@ -362,4 +362,43 @@ TEST(ForeignChange, IsUndoneIntoTheMasksShape)
     }
 }
 
+// GTK deletes the selection before it hands the input method's commit over;
+// only that deletion is put back, every other change is left to EditForForeignChange.
+TEST(ForeignChange, ASelectionDeletedAheadOfACommitComesBack)
+{
+    struct DeletedCase
+    {
+        const char* name;
+        wxString mask;
+        wxString before;
+        long from, to; // the selection the key found
+        wxString after;
+        bool undone;
+        long caret;
+    };
+    const DeletedCase cases[] = {
+        {"the whole text", ALPHA, "abcd-efghij", 0, 11, "", true, 0},
+        {"a range over a literal", U8("(###)####/##€"), U8("(123)2009/12€"), 3, 7, U8("(1209/12€"), true, 3},
+        {"a repeated character", ALPHA, "aaaa-aaaaaa", 1, 3, "aa-aaaaaa", true, 1},
+        {"more than the selection went", ALPHA, "abcd-efghij", 0, 4, "-efghi", false, 0},
+        {"another range went", ALPHA, "abcd-efghij", 0, 2, "abd-efghij", false, 0},
+        {"something was inserted too", ALPHA, "abcd-efghij", 0, 4, "x-efghij", false, 0},
+        {"no selection", ALPHA, "abcd-efghij", 2, 2, "abcd-efghij", false, 0},
+        {"a selection past the text", ALPHA, "abcd", 2, 9, "ab", false, 0},
+        {"without a mask the deletion stays", NONE, "abcd", 1, 3, "ad", false, 0},
+    };
+    for (const DeletedCase& c : cases)
+    {
+        const KeyEdit edit = EditForDeletedSelection(c.mask, c.before, c.from, c.to, c.after);
+        ASSERT_EQ(edit.op != EditOp::NONE, c.undone) << c.name;
+        if (!c.undone)
+            continue;
+        wxString text = c.after;
+        long caret = c.from;
+        SimulateEdit(99, c.mask, edit, text, caret);
+        EXPECT_EQ(text, c.before) << c.name;
+        EXPECT_EQ(caret, c.caret) << c.name;
+    }
+}
+
 } // namespace

@@ -1,0 +1,14 @@
+// GTK: the event GTK is dispatching, a copy of it.
+#include "port/keypress.h"
+
+#include <gtk/gtk.h>
+
+bool IsHandlingKeyPress()
+{
+    GdkEvent* const event = gtk_get_current_event();
+    if (event == nullptr)
+        return false;
+    const bool keyPress = event->type == GDK_KEY_PRESS;
+    gdk_event_free(event);
+    return keyPress;
+}

@@ -1,0 +1,8 @@
+// Windows and the other ports: the native field changes nothing before the
+// control handles a key.
+#include "port/keypress.h"
+
+bool IsHandlingKeyPress()
+{
+    return false;
+}
