@@ -107,6 +107,33 @@ static KeyEdit ClipboardEdit(EditOp op)
     return edit;
 }
 
+namespace
+{
+
+// Text received only as Unicode (UTF8_STRING on GTK). wxGTK's GetData fails an
+// assertion when a supported format other than that one comes back with no
+// data, as an empty text offered only as STRING does, and its IsSupported
+// answers for Unicode from STRING too. An owner that offers no Unicode text,
+// or answers with nothing, invalid UTF-8 or not at all, gives no text.
+class UnicodeTextData : public wxTextDataObject
+{
+public:
+    size_t GetFormatCount(Direction dir = Get) const override
+    {
+        return dir == Set ? 1 : wxTextDataObject::GetFormatCount(dir);
+    }
+
+    void GetAllFormats(wxDataFormat* formats, Direction dir = Get) const override
+    {
+        if (dir == Set)
+            formats[0] = wxDataFormat(wxDF_UNICODETEXT);
+        else
+            wxTextDataObject::GetAllFormats(formats, dir);
+    }
+};
+
+} // namespace
+
 // The text on the clipboard, or on the primary selection (what a middle click pastes).
 static wxString ClipboardText(bool primary)
 {
@@ -114,8 +141,8 @@ static wxString ClipboardText(bool primary)
     wxTheClipboard->UsePrimarySelection(primary);
     if (wxTheClipboard->Open())
     {
-        wxTextDataObject data;
-        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data))
+        UnicodeTextData data;
+        if (wxTheClipboard->GetData(data))
             text = data.GetText();
         wxTheClipboard->Close();
     }

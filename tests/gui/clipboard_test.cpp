@@ -4,7 +4,20 @@
 #include <wx/clipbrd.h>
 #include <wx/uiaction.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#ifdef __WXGTK__
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -175,6 +188,123 @@ TEST_F(ClipboardTest, MiddleClickPastesThePrimarySelectionThroughTheMask)
     wxTheClipboard->UsePrimarySelection(true);
     wxTheClipboard->Clear();
     wxTheClipboard->UsePrimarySelection(false);
+}
+#endif
+
+#ifdef __WXGTK__ // X's selections, owned by another program
+// Takes a selection from a display connection of its own and answers only
+// the question which targets it offers (TARGETS and STRING): a request for the
+// text itself never gets an answer.
+class SilentOwner
+{
+public:
+    explicit SilentOwner(const char* selection) : m_selection(selection)
+    {
+        m_thread = std::thread([this] { Serve(); });
+        while (!m_ready)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    ~SilentOwner()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+    SilentOwner(const SilentOwner&) = delete;
+    SilentOwner& operator=(const SilentOwner&) = delete;
+
+private:
+    void Serve()
+    {
+        Display* display = XOpenDisplay(nullptr);
+        const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+        const Atom targets = XInternAtom(display, "TARGETS", False);
+        XSetSelectionOwner(display, XInternAtom(display, m_selection, False), window, CurrentTime);
+        XSync(display, False);
+        m_ready = true;
+        while (!m_stop)
+        {
+            while (XPending(display) > 0)
+            {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type != SelectionRequest || event.xselectionrequest.target != targets)
+                    continue;
+                const XSelectionRequestEvent& request = event.xselectionrequest;
+                const Atom offered[] = {targets, XA_STRING};
+                XChangeProperty(display, request.requestor, request.property, XA_ATOM, 32, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(offered), 2);
+                XEvent reply = {};
+                reply.xselection.type = SelectionNotify;
+                reply.xselection.requestor = request.requestor;
+                reply.xselection.selection = request.selection;
+                reply.xselection.target = request.target;
+                reply.xselection.property = request.property;
+                reply.xselection.time = request.time;
+                XSendEvent(display, request.requestor, False, 0, &reply);
+                XFlush(display);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        XDestroyWindow(display, window);
+        XCloseDisplay(display);
+    }
+
+    const char* m_selection;
+    std::atomic<bool> m_ready{false};
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// The clipboard's or the primary selection's owner is another program (xclip)
+// that offers odd targets: Ctrl+V and the middle click paste nothing and the
+// field keeps its value. Only a Unicode text is read (wxGTK fails an assertion
+// on a STRING that comes back empty), so a text offered only as STRING pastes
+// nothing either.
+TEST_F(ClipboardTest, ClipboardOwnersWithOddTargetsPasteNothing)
+{
+    struct Case
+    {
+        const char* selection;
+        const char* target;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"clipboard", "STRING", ""},
+        {"primary", "STRING", ""},
+        {"clipboard", "UTF8_STRING", ""},
+        {"clipboard", "UTF8_STRING", "\xff\xfe" "12"},
+        {"primary", "UTF8_STRING", "1\xc3"},
+        {"clipboard", "STRING", "12"},
+        {"clipboard", "text/html", "<b>12</b>"},
+    };
+    MaskTextCtrl* amount = m_dialog->m_amountText;
+    amount->SetRawValue("34.5");
+    const wxString shown = amount->GetValue();
+    const std::string file = "/tmp/clipboardtest-" + std::to_string(::getpid());
+    for (const Case& c : cases)
+    {
+        const std::string name = std::string(c.selection) + " " + c.target + " «" + c.bytes + "»";
+        Focus(amount, 2);
+        FILE* out = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(c.bytes.data(), 1, c.bytes.size(), out);
+        std::fclose(out);
+        ASSERT_EQ(RunProgram({"xclip", "-selection", c.selection, "-t", c.target, "-i", file}), "") << name;
+        if (std::string(c.selection) == "primary")
+            Click(amount, wxMOUSE_BTN_MIDDLE);
+        else
+            Ctrl('v');
+        EXPECT_EQ(amount->GetValue(), shown) << name;
+    }
+    std::remove(file.c_str());
+    {
+        const SilentOwner owner("CLIPBOARD");
+        Focus(amount, 2);
+        Ctrl('v');
+        EXPECT_EQ(amount->GetValue(), shown) << "an owner that never answers";
+    }
 }
 #endif
 
