@@ -455,7 +455,17 @@ void MaskTextCtrl::OnContextMenu(wxContextMenuEvent& event)
     menu.Enable(wxID_CUT, selected);
     menu.Enable(wxID_COPY, selected);
     menu.Enable(wxID_DELETE, selected);
-    PopupMenu(&menu);
+    if (event.GetPosition() != wxDefaultPosition)
+    {
+        PopupMenu(&menu);
+        return;
+    }
+    // From the keyboard (the Menu key, Shift+F10): below the caret, as GTK's own.
+    wxPoint below = PositionToCoords(GetInsertionPoint());
+    if (below == wxDefaultPosition)
+        below = wxPoint(0, 0);
+    below.y = GetClientSize().GetHeight();
+    PopupMenu(&menu, below);
 }
 
 void MaskTextCtrl::OnMenuCommand(wxCommandEvent& event)

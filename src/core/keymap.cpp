@@ -648,6 +648,11 @@ KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, 
         case WXK_RETURN:
         case WXK_ESCAPE:
             return KeyEdit();
+        // The toolkit opens the context menu from these, as in a plain field.
+        case WXK_MENU:
+            return Op(EditOp::PASS_ON);
+        case WXK_F10:
+            return (modifiers & (wxMOD_ALTGR | wxMOD_SHIFT)) == wxMOD_SHIFT ? Op(EditOp::PASS_ON) : KeyEdit();
         default:
             break;
     }

@@ -176,6 +176,42 @@ TEST_F(ClipboardTest, ContextMenuPasteKeepsTheShape)
     EXPECT_EQ(digits->GetValue(), U8("(123.45)2009/12/34--___€"));
 }
 
+#ifdef __WXGTK__ // GTK opens the menu from its key bindings, which the key map lets these keys reach
+// The Menu key and Shift+F10 open a field's context menu, as a right click
+// does: the field's own in a masked field, GTK's in the free one (its first
+// enabled item, with nothing selected, is Paste in both).
+TEST_F(ClipboardTest, TheMenuKeyAndShiftF10OpenTheContextMenu)
+{
+    struct Case
+    {
+        MaskTextCtrl* field;
+        int key;
+        int modifiers;
+        wxString shows;
+    };
+    MaskTextCtrl* digits = m_dialog->m_digitText;
+    MaskTextCtrl* free = m_dialog->m_freeText;
+    const Case cases[] = {
+        {digits, WXK_MENU, 0, U8("(12 .  )2009/12/34--567€")},
+        {digits, WXK_F10, wxMOD_SHIFT, U8("(12 .  )2009/12/34--567€")},
+        {free, WXK_MENU, 0, U8("€12Farovelund")},
+        {free, WXK_F10, wxMOD_SHIFT, U8("€12Farovelund")},
+    };
+    SetClipboardText("12");
+    for (const Case& c : cases)
+    {
+        const wxString before = c.field->GetValue();
+        Focus(c.field, 1);
+        // The masked field's menu is modal: its keys come from outside while it is open.
+        StartXdotool({"sleep", "0.5", "key", "Down", "sleep", "0.2", "key", "Return"});
+        m_input.Char(c.key, c.modifiers);
+        EXPECT_TRUE(WaitUntil([&] { return c.field->GetValue() != before; }, 5000)) << "key " << c.key;
+        EXPECT_EQ(c.field->GetValue(), c.shows) << "key " << c.key;
+        c.field->ChangeValue(before);
+    }
+}
+#endif
+
 #ifdef __WXGTK__ // the primary selection and its middle-click paste are X's and GTK's
 TEST_F(ClipboardTest, MiddleClickPastesThePrimarySelectionThroughTheMask)
 {

@@ -121,6 +121,29 @@ TEST(KeyMap, TabEmptiesSlotsOnlyWhenTheFieldProcessesTab)
     }
 }
 
+// The toolkit opens the context menu from the Menu key and Shift+F10.
+TEST(KeyMap, TheMenuKeysGoOnToTheToolkit)
+{
+    struct MenuCase
+    {
+        int key;
+        int modifiers;
+        bool passedOn;
+    };
+    const MenuCase cases[] = {
+        {WXK_MENU, 0, true},
+        {WXK_F10, wxMOD_SHIFT, true},
+        {WXK_F10, 0, false},
+        {WXK_F10, wxMOD_CONTROL | wxMOD_SHIFT, false},
+    };
+    for (const MenuCase& c : cases)
+    {
+        const FieldState state{1, ALPHA, 3, 11, false};
+        EXPECT_EQ(EditForChar(state, c.key, WXK_NONE, c.modifiers).op == EditOp::PASS_ON, c.passedOn)
+            << "key " << c.key << " with " << c.modifiers;
+    }
+}
+
 struct TypeCase
 {
     const char* name;
