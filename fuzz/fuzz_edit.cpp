@@ -16,6 +16,15 @@ using namespace maskctrl;
 namespace
 {
 
+wxString WithoutControlChars(const wxString& text)
+{
+    wxString kept;
+    for (const wxUniChar ch : text)
+        if (ch >= 32 && ch != 127)
+            kept += ch;
+    return kept;
+}
+
 // FormatFixed gives the fixed notation of a finite number, and reading it back
 // and writing it again gives the same text.
 void CheckNumber(FuzzInput& input)
@@ -112,7 +121,9 @@ void CheckForeignChange(FuzzInput& input, int kind, const wxString& mask, const 
     FUZZ_CHECK(fixedCaret >= 0 && fixedCaret <= static_cast<long>(fixed.length()));
     if (mask.empty())
     {
-        FUZZ_CHECK(fixed == after);
+        // The change stays, less the control characters it brought in.
+        FUZZ_CHECK(WithoutControlChars(fixed) == WithoutControlChars(after));
+        FUZZ_CHECK(fixed == after || WithoutControlChars(inserted) != inserted);
         return;
     }
     FUZZ_CHECK(KeepsMaskShape(kind, mask, fixed));

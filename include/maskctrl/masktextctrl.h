@@ -301,6 +301,7 @@ private:
     MASKCTRL_LOCAL void OnContextMenu(wxContextMenuEvent& event);
     MASKCTRL_LOCAL void OnMenuCommand(wxCommandEvent& event);
     MASKCTRL_LOCAL void OnMiddleDown(wxMouseEvent& event);
+    MASKCTRL_LOCAL long PositionAt(const wxPoint& point) const;
     MASKCTRL_LOCAL void GetSelectionOrCaret(long& from, long& to) const;
     MASKCTRL_LOCAL void DeleteSelection();
     MASKCTRL_LOCAL void TellAccessibility();

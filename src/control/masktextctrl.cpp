@@ -426,12 +426,15 @@ void MaskTextCtrl::GetSelectionOrCaret(long& from, long& to) const
 
 // The native cut and paste (GTK's key bindings and signals, MSW's WM_CUT and
 // WM_PASTE) would break a mask's shape.
+// A paste without a mask takes its rule too (no control characters); the
+// native cut is the same as the field's, and a multi-line field keeps its lines.
 void MaskTextCtrl::OnClipboardEvent(wxClipboardTextEvent& event)
 {
-    if (m_mask.empty())
+    const bool cut = event.GetEventType() == wxEVT_TEXT_CUT;
+    if (m_mask.empty() && (cut || IsMultiLine()))
         event.Skip();
     else
-        ApplyEdit(ClipboardEdit(event.GetEventType() == wxEVT_TEXT_CUT ? EditOp::CUT : EditOp::PASTE));
+        ApplyEdit(ClipboardEdit(cut ? EditOp::CUT : EditOp::PASTE));
 }
 
 // A masked field offers only edits that keep its shape (GTK's menu would also
@@ -485,11 +488,28 @@ void MaskTextCtrl::OnMenuCommand(wxCommandEvent& event)
 
 // GTK pastes the primary selection on a middle click; in a masked field it
 // goes in through the mask, at the caret, and like GTK's it replaces nothing.
+// Without a mask it goes in where GTK's would: at the clicked position,
+// replacing the selection only when the click is on it.
 void MaskTextCtrl::OnMiddleDown(wxMouseEvent& event)
 {
-    if (m_mask.empty())
+    if (IsMultiLine())
     {
         event.Skip();
+        return;
+    }
+    if (m_mask.empty())
+    {
+        const wxString primary = ClipboardText(true);
+        const long at = PositionAt(event.GetPosition());
+        long from = 0, to = 0;
+        GetSelection(&from, &to);
+        if (FindFocus() != this)
+            SetFocus();
+        if (at < from || at > to || from == to)
+            SetInsertionPoint(at);
+        else
+            SetSelection(from, to);
+        PasteText(primary);
         return;
     }
     const wxString primary = ClipboardText(true); // before the selection, which may own it, goes
@@ -498,6 +518,22 @@ void MaskTextCtrl::OnMiddleDown(wxMouseEvent& event)
         SetFocus(); // which selects everything
     SetInsertionPoint(caret);
     PasteText(primary);
+}
+
+// The caret position nearest a point of the field, as a click puts it.
+long MaskTextCtrl::PositionAt(const wxPoint& point) const
+{
+    long pos = 0;
+    const wxTextCtrlHitTestResult hit = HitTest(point, &pos);
+    const long last = GetLastPosition();
+    if (hit == wxTE_HT_BEYOND)
+        return last;
+    if (hit != wxTE_HT_ON_TEXT || pos >= last)
+        return std::clamp(pos, 0L, last);
+    // The character under the point: its right half is nearer the position after it.
+    const int left = PositionToCoords(pos).x;
+    const int right = PositionToCoords(pos + 1).x;
+    return 2 * point.x > left + right ? pos + 1 : pos;
 }
 
 void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
@@ -771,6 +807,8 @@ void MaskTextCtrl::Reconcile()
         LayIntoMask(); // no text in the mask's shape to undo the change against
         return;
     }
+    if (IsMultiLine())
+        return; // its lines and tabs are its own
     const FieldState state = State();
     ApplyEdit(EditForForeignChange(state, m_shown, changed));
 }

@@ -502,7 +502,7 @@ size_t CommonTail(const wxString& a, const wxString& b, size_t limit)
 KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
                              const wxString& after)
 {
-    if (field.mask.empty() || before == after)
+    if (before == after)
         return KeyEdit();
     // The unchanged head and tail: `kept` characters in all, and the head may
     // slide within [lowest, highest] where the texts repeat themselves.
@@ -515,6 +515,20 @@ KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
     const size_t head = static_cast<size_t>(std::clamp(caret - inserted, static_cast<long>(lowest),
                                                        static_cast<long>(highest)));
     const size_t removedEnd = before.length() - (kept - head);
+    if (field.mask.empty())
+    {
+        // The change stays, but for the control characters it brought in,
+        // which no paste, drop or commit puts into a field.
+        wxString typable;
+        for (const wxUniChar ch : after.Mid(head, static_cast<size_t>(inserted)))
+            if (!IsControlChar(ch))
+                typable += ch;
+        if (typable.length() == static_cast<size_t>(inserted))
+            return KeyEdit();
+        const long from = static_cast<long>(head);
+        const long end = from + static_cast<long>(typable.length());
+        return OpThenMoveTo(EditOp::REPLACE, from, from + inserted, typable, end);
+    }
 
     FieldState was{field.kind, field.mask, static_cast<long>(head),
                    static_cast<long>(before.length()), field.processTab};

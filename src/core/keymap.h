@@ -126,7 +126,9 @@ wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text,
 /// the removed slots are emptied, the literals restored and the inserted
 /// characters pasted in where they went. field.caret is the caret after the
 /// change: where texts alone leave the place ambiguous, the insertion ends there.
-/// Without a mask nothing is undone.
+/// Without a mask the change stays, but for the control characters it
+/// inserted, which are taken out (a single-line field never takes them from a
+/// drop, a paste or the input method).
 KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
                                           const wxString& after);
 

@@ -1,6 +1,8 @@
 // Copy, cut and paste through the mask, with the real clipboard and real keys.
 #include "guitest.h"
 
+#include "maskctrl/maskkind.h"
+
 #include <wx/clipbrd.h>
 #include <wx/uiaction.h>
 
@@ -375,3 +377,64 @@ TEST_F(ClipboardTest, DroppedTextGoesInLikeAPaste)
 #endif
 
 } // namespace
+
+#ifdef __WXGTK__ // GTK's own menu, the primary selection and drops
+// A field without a mask takes no control character from any paste: Ctrl+V,
+// GTK's menu, the middle click and a drop all leave them out.
+TEST_F(ClipboardTest, AFieldWithoutAMaskPastesNoControlCharacter)
+{
+    const wxString pasted = U8("a\tb\nc\x1b" "d\x7f" "e");
+    MaskTextCtrl* free = m_dialog->m_freeText;
+    const wxString start = free->GetValue();
+
+    SetClipboardText(pasted);
+    Focus(free, 1);
+    Ctrl('v');
+    EXPECT_EQ(free->GetValue(), U8("€abcdeFarovelund")) << "Ctrl+V";
+
+    free->ChangeValue(start);
+    Focus(free, 1);
+    StartXdotool({"sleep", "0.5", "key", "Down", "sleep", "0.2", "key", "Return"}); // Paste
+    Click(free, wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(WaitUntil([&] { return free->GetValue() != start; }, 5000));
+    EXPECT_EQ(free->GetValue(), U8("€abcdeFarovelund")) << "the menu's Paste";
+
+    free->ChangeValue(start);
+    Focus(free, 1);
+    SetClipboardText(pasted, true); // after the focus, whose selection takes the primary
+    const wxRect rect = free->GetScreenRect();
+    m_input.MouseMove(rect.GetRight() - 8, rect.y + rect.height / 2); // past the text's end
+    Settle();
+    m_input.MouseClick(wxMOUSE_BTN_MIDDLE);
+    EXPECT_TRUE(WaitUntil([&] { return free->GetValue() != start; }, 5000));
+    EXPECT_EQ(free->GetValue(), U8("€Farovelundabcde")) << "the middle click";
+    wxTheClipboard->UsePrimarySelection(true);
+    wxTheClipboard->Clear();
+    wxTheClipboard->UsePrimarySelection(false);
+
+    // A drop: the free field's text as SetValue keeps it, onto a second field without a mask.
+    MaskTextCtrl* target = m_dialog->m_digitText;
+    target->SetMask(MASK_NONE, "");
+    const wxString before = target->GetValue();
+    free->ChangeValue(pasted);
+    Focus(free, 0);
+    free->SelectAll();
+    Settle();
+    const wxRect a = free->GetScreenRect();
+    const wxRect b = target->GetScreenRect();
+    const wxPoint from(a.x + 12, a.y + a.height / 2);
+    const wxPoint to(b.GetRight() - 8, b.y + b.height / 2);
+    m_input.MouseMove(from);
+    Settle();
+    m_input.MouseDown();
+    Settle();
+    for (int step = 1; step <= 20; ++step)
+    {
+        m_input.MouseMove(from + (to - from) * step / 20);
+        Settle();
+    }
+    m_input.MouseUp();
+    EXPECT_TRUE(WaitUntil([&] { return target->GetValue() != before; }, 5000));
+    EXPECT_EQ(target->GetValue(), before + "abcde") << "a drop";
+}
+#endif

@@ -373,6 +373,7 @@ TEST(ForeignChange, IsUndoneIntoTheMasksShape)
         {"an ambiguous insertion ends at the caret", 1, ALPHA, "A___-______", "A____-______", 2,
          "A___-______", 2},
         {"without a mask the change stays", 99, NONE, "ab", "aXb", 2, "aXb", 2},
+        {"without a mask its control characters go", 99, NONE, "ab", "a\tX\x1b\nb", 5, "aXb", 2},
     };
     for (const ForeignCase& c : cases)
     {
