@@ -235,6 +235,13 @@ public:
     /// The toolkit's WriteText; the field's own edits show its placeholder.
     void WriteText(const wxString& text) override;
 
+    /// The toolkit's SetInsertionPoint. A caret placed after a change the
+    /// field did not make stays where it is put (the field would otherwise put
+    /// back, when idle, the caret it chose for that change).
+    void SetInsertionPoint(long pos) override;
+    /// The toolkit's SetSelection; the selection stays, as SetInsertionPoint's caret does.
+    void SetSelection(long from, long to) override;
+
     /// The name assistive technology (a screen reader) gives the field; none
     /// until set, and the toolkit's own then stands.
     void SetAccessibleName(const wxString& name);

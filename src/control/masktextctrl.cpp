@@ -770,6 +770,18 @@ void MaskTextCtrl::RestoreKeptCaret()
     m_caretToKeep = -1;
 }
 
+void MaskTextCtrl::SetInsertionPoint(long pos)
+{
+    m_caretToKeep = -1; // placed since: nothing to put back
+    wxTextCtrl::SetInsertionPoint(pos);
+}
+
+void MaskTextCtrl::SetSelection(long from, long to)
+{
+    m_caretToKeep = -1;
+    wxTextCtrl::SetSelection(from, to);
+}
+
 void MaskTextCtrl::OnLeftDown(wxMouseEvent& event)
 {
     m_caretToKeep = -1; // a click places the caret itself

@@ -90,6 +90,7 @@ TEST_F(EmbedderTest, EachEditIsHeardOnceWithItsFinalText)
         {"a refused WriteText", [&] { alpha->SetInsertionPoint(0); alpha->WriteText("123"); }, 0},
         {"SetRawValue", [&] { alpha->SetRawValue("mnop"); }, 1},
         {"ClearValue", [&] { alpha->ClearValue(); }, 1},
+        {"ClearValue of an empty field", [&] { alpha->ClearValue(); }, 1}, // as SetValue of the same text
     };
     for (const Case& c : cases)
     {
@@ -101,6 +102,39 @@ TEST_F(EmbedderTest, EachEditIsHeardOnceWithItsFinalText)
         {
             EXPECT_EQ(m_heard.back(), alpha->GetValue()) << c.name;
         }
+    }
+}
+
+// After a change the field did not make, GTK moves the caret past what it
+// inserted once the change is over; the field puts its own caret back when
+// idle, unless the field was edited or its caret placed since.
+TEST_F(EmbedderTest, TheCaretAfterAForeignChangeIsTheFieldsUnlessPlacedSince)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(MaskTextCtrl*)> then;
+        long caret; // -1: where the call left it
+    };
+    const Case cases[] = {
+        {"nothing since", [](MaskTextCtrl*) {}, 6},
+        {"the embedder's caret", [](MaskTextCtrl* f) { f->SetInsertionPoint(3); }, 3},
+        {"the embedder's caret after a repeated event",
+         [](MaskTextCtrl* f) { f->SendTextUpdatedEvent(); f->SetInsertionPoint(3); }, 3},
+        {"the embedder's selection", [](MaskTextCtrl* f) { f->SetSelection(1, 3); }, -1},
+        {"an edit since", [](MaskTextCtrl* f) { f->SetRawValue("abc"); }, -1},
+    };
+    MaskTextCtrl* alpha = m_dialog->m_alphaText;
+    ASSERT_TRUE(FocusOn(alpha));
+    for (const Case& c : cases)
+    {
+        alpha->SetRawValue("abcdefghij");
+        alpha->SetInsertionPoint(2);
+        alpha->WriteText("XYZ"); // the «Z» goes past the literal: the mask's caret is 6, GTK's 5
+        c.then(alpha);
+        const long left = alpha->GetInsertionPoint();
+        Pump(50);
+        EXPECT_EQ(alpha->GetInsertionPoint(), c.caret < 0 ? left : c.caret) << c.name;
     }
 }
 
