@@ -75,8 +75,12 @@ TEST(EditHistory, ANewEditDropsWhatWasUndone)
     history.Record({"ab", 2, "abx", 3});
     EXPECT_FALSE(history.CanRedo());
     EXPECT_FALSE(history.Redo(text, caret));
+    EXPECT_EQ(history.GetCount(), 2u);
     ASSERT_TRUE(history.Undo(text, caret));
     EXPECT_EQ(text, "ab");
+    ASSERT_TRUE(history.Undo(text, caret)); // the step before the undone one, not it again
+    EXPECT_EQ(text, "a");
+    EXPECT_FALSE(history.CanUndo());
 }
 
 TEST(EditHistory, KeepsAtMostItsLimitOfSteps)

@@ -151,6 +151,8 @@ TEST(NumberEntryFromRight, DigitsShiftInLeftOfThePointAsATillTakesThem)
         {"signed amount", MASK_SIGNED_DECIMAL, "#####.##", "-___3.00", 0, "4", "-__34.00", 5},
         {"integer", MASK_INTEGER, "#####", "_____", 0, "4021", "_4021", 5},
         {"integer full", MASK_INTEGER, "#####", "_____", 0, "123456", "12345", 5},
+        {"a zero into an empty integer", MASK_INTEGER, "####", "____", 0, "0", "___0", 4},
+        {"zeros into an empty integer", MASK_INTEGER, "####", "____", 0, "00", "___0", 4},
         {"decimals as usual", MASK_DECIMAL, AMOUNT, U8("____12.00€"), 7, "5", U8("____12.50€"), 8},
     };
     for (const ModeCase& c : cases)
