@@ -877,6 +877,26 @@ void MaskTextCtrl::ReplayStep(const wxString& text, long from, long to)
     SetSelection(from, to);
 }
 
+// Shows the empty slots with the placeholder they now take, and a decimal
+// field's point as the locale now writes it; the text the rules read stays the
+// same, so this is no edit: no event, no step in the history.
+void MaskTextCtrl::ShowPlaceholderNow()
+{
+    const wxUniChar shown =
+        m_placeholdersWhileFocused && !m_focused ? wxUniChar(MASK_HIDDEN_PLACEHOLDER) : m_placeholder;
+    const wxUniChar point = m_localeNumbers ? LocaleNumberChars(m_kind).point : wxUniChar(MASK_POINT);
+    if (shown == m_shownPlaceholder && point == m_shownPoint)
+        return;
+    // Begun while the text still reads with the characters it showed so far.
+    const OwnChange change(this);
+    const wxString text = GetValue();
+    long from = 0, to = 0;
+    GetSelection(&from, &to);
+    m_shownPlaceholder = shown;
+    m_shownPoint = point;
+    ReplayStep(text, from, to);
+}
+
 void MaskTextCtrl::OnCtrlReturn(wxCommandEvent&)
 {
 }

@@ -178,24 +178,6 @@ void MaskTextCtrl::OnFocusChange(wxFocusEvent& event)
     event.Skip();
 }
 
-// Shows the empty slots with the placeholder they now take, and a decimal
-// field's point as the locale now writes it; the text the rules read stays the
-// same, so this is no edit: no event, no step in the history.
-void MaskTextCtrl::ShowPlaceholderNow()
-{
-    const wxUniChar shown =
-        m_placeholdersWhileFocused && !m_focused ? wxUniChar(MASK_HIDDEN_PLACEHOLDER) : m_placeholder;
-    const wxUniChar point = m_localeNumbers ? LocaleNumberChars(m_kind).point : wxUniChar(MASK_POINT);
-    if (shown == m_shownPlaceholder && point == m_shownPoint)
-        return;
-    const wxString text = GetValue(); // read with the characters it showed so far
-    long from = 0, to = 0;
-    GetSelection(&from, &to);
-    m_shownPlaceholder = shown;
-    m_shownPoint = point;
-    ReplayStep(text, from, to);
-}
-
 wxString MaskTextCtrl::DoGetValue() const
 {
     const wxString shown = wxTextCtrl::DoGetValue();
