@@ -368,4 +368,32 @@ TEST_F(ProgramTest, ArgumentsChangeNothing)
     }
 }
 
+// GTK's emoji chooser, from the free field's own context menu (the Menu key,
+// then its last item, Insert Emoji): a search and Escape, then Quit. The
+// program ends well, and in the sanitized build with no leak reported (the
+// chooser's own is suppressed by its frames, tests/sanitizers/). The Windows
+// demo has no such chooser.
+TEST_F(ProgramTest, TheFreeFieldsEmojiChooserLeavesNoFault)
+{
+    if (std::getenv("MASKDEMO") != nullptr)
+        GTEST_SKIP() << "GTK's emoji chooser";
+    Start();
+    const Window window = WaitForWindow();
+    ASSERT_NE(window, 0u);
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1000)); };
+    Keys("windowfocus --sync " + std::to_string(window));
+    Keys("key Tab Tab"); // the free field
+    pause();
+    Keys("key Menu");
+    pause();
+    Keys("key End Return");
+    pause();
+    Keys("type --delay 100 smil");
+    pause();
+    Keys("key Escape");
+    pause();
+    Keys("key alt+q");
+    EXPECT_EQ(WaitForExit(30000), 0);
+}
+
 } // namespace

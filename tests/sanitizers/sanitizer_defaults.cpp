@@ -25,5 +25,9 @@ extern "C" const char* __lsan_default_suppressions()
         "leak:libdbus-1.so\n"
         // glibc's newlocale loses the name list of a locale as wxUILocale asks for
         // it under its spellings (with and without the UTF-8 suffix), once a locale.
-        "leak:__newlocale\n";
+        "leak:__newlocale\n"
+        // GTK's emoji chooser keeps the keyword lists it takes out of its emoji
+        // data (g_variant_get with "^a&s", never freed). GVariant is called by
+        // neither the project nor the parts of wx it uses.
+        "leak:g_variant_get_strv\n";
 }
