@@ -6,6 +6,7 @@
 
 #include <wx/stopwatch.h>
 
+#include <algorithm>
 #include <limits>
 
 using namespace maskctrl;
@@ -80,6 +81,33 @@ TEST_F(HostileTest, LongMasksTakeTimeInProportionToTheirLength)
     ExpectShown(field, MASK_ALPHABETIC, wxString('#', 100000), value);
     // Ten times the mask: well under a hundred times the time (quadratic would be 100).
     EXPECT_LT(large, 30 * small + 200) << small << " ms for 10,000, " << large << " ms for 100,000";
+}
+
+// A keystroke in the free field holding tens of thousands of characters of
+// several scripts, which GTK lays out anew on every key (each of its many
+// allocations unwound in the sanitized build): well under two seconds.
+TEST_F(HostileTest, AKeystrokeInALongMixedScriptTextTakesLittleTime)
+{
+    MaskTextCtrl* free = m_dialog->m_freeText;
+    const wxString words = wxString::FromUTF8("abc éß€ жид 中文字 عربي ");
+    wxString text;
+    const size_t wordBytes = words.utf8_str().length();
+    size_t bytes = 0;
+    for (; bytes + wordBytes < 60000; bytes += wordBytes) // some 36,000 characters, which GTK's entry holds
+        text += words;
+    free->ChangeValue(text);
+    ASSERT_TRUE(FocusOn(free));
+    free->SetInsertionPoint(100);
+    Settle();
+    long fastest = 0;
+    for (int round = 0; round < 3; ++round) // the best of three, against noise
+    {
+        wxStopWatch clock;
+        Type("x");
+        fastest = round == 0 ? clock.Time() : std::min(fastest, clock.Time());
+    }
+    EXPECT_EQ(free->GetValue().length(), text.length() + 3);
+    EXPECT_LT(fastest, 2000) << "ms for a keystroke";
 }
 
 TEST_F(HostileTest, OddMasksAndKindsGiveDefinedTexts)

@@ -1,11 +1,28 @@
 // Options the sanitizer runtimes read at start-up, built into every program of
 // the sanitizer build so that the tests and the demo they start all use them.
 
+#include <cstdlib>
+
+// The toolkit's libraries have no frame pointers: the fast unwinder's stack of
+// an allocation inside them ends in the library that allocates. That is enough
+// to tell fontconfig's and D-Bus's leaks by, but the accessibility bridge's and
+// the emoji chooser's (below) are told by a frame deeper in GTK, which only the
+// slow unwinder reaches, at ten times the cost of a keystroke in a long text
+// (every allocation and every free is unwound). A stack too short can only make
+// a suppression miss, never hide a leak.
+#ifdef MASKCTRL_FULL_STACKS
+// The demo, where a person may open anything of GTK's.
+#define MASKCTRL_UNWIND "fast_unwind_on_malloc=0"
+#else
+// The tests, which start GTK without its accessibility bridge (their screen
+// reader test reads the demo) and open no emoji chooser.
+#define MASKCTRL_UNWIND "fast_unwind_on_malloc=1"
+static const int g_noAccessibilityBridge = setenv("NO_AT_BRIDGE", "1", 0);
+#endif
+
 extern "C" const char* __asan_default_options()
 {
-    // Full stacks: the toolkit's libraries have no frame pointers for the fast unwinder.
-    return "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:"
-           "fast_unwind_on_malloc=0";
+    return "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:" MASKCTRL_UNWIND;
 }
 
 extern "C" const char* __ubsan_default_options()
