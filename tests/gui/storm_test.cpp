@@ -1,6 +1,9 @@
 // A storm of seeded random X events over the demo dialog: keys of every kind,
-// clicks, drags and the input method's Unicode entry. After every event each
-// masked field keeps its mask's shape and every caret stays inside its text.
+// clicks, drags, the input method's Unicode entry, dead keys of the German and
+// French layouts (over a selection too), the keypad's separator, the context
+// menu from the keyboard, and clipboard owners that offer odd targets. After
+// every event each masked field keeps its mask's shape and every caret stays
+// inside its text.
 //
 // STORM_SEED repeats a run (a failure prints its seed), STORM_SECONDS sets its
 // length (20 by default), STORM_SKIP leaves kinds of event out, such as
@@ -12,6 +15,8 @@
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -116,6 +121,7 @@ protected:
 
     void TearDown() override
     {
+        std::remove(m_clipboardFile.c_str());
         if (m_numLockPressed)
         {
             m_input->Char(WXK_NUMLOCK); // back as the display had it
@@ -260,9 +266,20 @@ protected:
         return false;
     }
 
+    // Runs a program of the X host; a failure is the harness's.
+    void Run(const std::vector<std::string>& command)
+    {
+        const std::string fault = RunProgram(command, XDOTOOL_TIMEOUT_MS);
+        if (!fault.empty())
+            m_harnessFault = fault;
+    }
+
     void DefineKinds();
     std::string ShiftDrag();
     std::string InputMethod();
+    std::string DeadKey();
+    std::string ContextMenu();
+    std::string OddClipboard();
     std::string Faults() const;
     std::string Logged(long number, const std::string& description) const;
     void Report(long number, const std::string& fault) const;
@@ -280,6 +297,7 @@ protected:
     std::string m_harnessFault;
     bool m_numLockPressed = false;
     bool m_verbose = false;
+    std::string m_clipboardFile = "/tmp/storm-clipboard-" + std::to_string(::getpid());
 };
 
 void StormTest::DefineKinds()
@@ -377,6 +395,101 @@ void StormTest::DefineKinds()
     }});
     m_kinds.push_back({"shiftdrag", 1, false, [this] { return ShiftDrag(); }});
     m_kinds.push_back({"inputmethod", 2, true, [this] { return InputMethod(); }});
+    m_kinds.push_back({"deadkey", 3, true, [this] { return DeadKey(); }});
+    m_kinds.push_back({"separator", 1, true, [this] {
+        // The keypad's separator (the German keypad's decimal key), over the whole text at times.
+        const bool all = Uniform(0, 1) == 1;
+        Xdotool(all ? std::vector<std::string>{"key", "ctrl+a", "KP_Separator"}
+                    : std::vector<std::string>{"key", "KP_Separator"});
+        return all ? "Ctrl+A, KP_Separator" : "KP_Separator";
+    }});
+    m_kinds.push_back({"menu", 1, true, [this] { return ContextMenu(); }});
+    m_kinds.push_back({"oddclipboard", 2, false, [this] { return OddClipboard(); }});
+}
+
+// A dead key on a German or French layout, over the whole text at times, then
+// a key that completes or ends its composition; the layout is set on the
+// display for the event only (the simulator's keys are the US layout's).
+std::string StormTest::DeadKey()
+{
+    struct Layout
+    {
+        std::vector<std::string> setxkbmap;
+        std::vector<std::string> deadKeys;
+    };
+    static const std::vector<Layout> layouts = {
+        {{"setxkbmap", "de"}, {"dead_acute", "dead_grave", "dead_circumflex"}},
+        {{"setxkbmap", "fr"}, {"dead_circumflex", "dead_diaeresis"}},
+        {{"setxkbmap", "fr", "bepo"}, {"dead_currency", "dead_greek", "dead_acute", "dead_abovedot"}},
+    };
+    static const std::vector<std::string> enders = {"Tab", "shift+Tab", "Escape", "Left", "Home", "End",
+                                                    "BackSpace", "Return", "space", "e", "a", "5"};
+    const Layout& layout = Pick(layouts);
+    const std::string& dead = Pick(layout.deadKeys);
+    const std::string& ender = Uniform(0, 3) == 0 ? Pick(layout.deadKeys) : Pick(enders);
+    const bool all = Uniform(0, 1) == 1;
+    std::vector<std::string> keys = {"key"};
+    if (all)
+        keys.emplace_back("ctrl+a");
+    keys.push_back(dead);
+    keys.push_back(ender);
+    Run(layout.setxkbmap);
+    Settle();
+    Xdotool(keys);
+    Settle();
+    Run({"setxkbmap", "us"});
+    Settle();
+    if (!wxGetKeyState(WXK_NUMLOCK))
+    {
+        m_input->Char(WXK_NUMLOCK); // a keymap of its own may leave it off
+        Settle();
+    }
+    std::string description = layout.setxkbmap.back() == "bepo" ? "fr bepo" : layout.setxkbmap.back();
+    description += ": ";
+    if (all)
+        description += "Ctrl+A, ";
+    return description + dead + ", " + ender;
+}
+
+// The Menu key or Shift+F10, then the menu's first or second enabled item, or
+// Escape; a last Escape closes a menu that opened late (in a field it does
+// nothing). Never so far down as GTK's Insert Emoji in the free field: the
+// tests' fast unwinder cannot tell the emoji chooser's leak (tests/sanitizers/).
+std::string StormTest::ContextMenu()
+{
+    static const std::vector<std::string> openers = {"Menu", "shift+F10"};
+    static const std::vector<std::vector<std::string>> choices = {
+        {"Escape"}, {"Home", "Return"}, {"Home", "Down", "Return"}};
+    const std::string& opener = Pick(openers);
+    const std::vector<std::string>& choice = Pick(choices);
+    std::vector<std::string> keys = {"key", opener, "sleep", "0.5", "key"};
+    keys.insert(keys.end(), choice.begin(), choice.end());
+    keys.insert(keys.end(), {"sleep", "0.3", "key", "Escape"});
+    Xdotool(keys);
+    std::string description = opener;
+    for (const std::string& key : choice)
+        description += ", " + key;
+    return description + " (context menu)";
+}
+
+// Another program (xclip) takes the clipboard or the primary selection and
+// offers an odd target: an empty text, invalid UTF-8, control characters, a
+// Latin-1 STRING, HTML only. The storm's pastes and middle clicks then meet it.
+std::string StormTest::OddClipboard()
+{
+    static const std::vector<std::string> selections = {"clipboard", "primary"};
+    static const std::vector<std::string> targets = {"STRING", "UTF8_STRING", "TEXT", "text/html"};
+    static const std::vector<std::string> contents = {"", "12", "\xff\xfe", "a\tb\nc\x1b" "d", "\xe9", "7.5"};
+    const std::string& selection = Pick(selections);
+    const std::string& target = Pick(targets);
+    const std::string& content = Pick(contents);
+    if (FILE* out = std::fopen(m_clipboardFile.c_str(), "wb"))
+    {
+        std::fwrite(content.data(), 1, content.size(), out);
+        std::fclose(out);
+    }
+    Run({"xclip", "-selection", selection, "-t", target, "-i", m_clipboardFile});
+    return "xclip " + selection + " " + target + " «" + Shown(wxString::From8BitData(content.data(), content.size())) + "»";
 }
 
 // Selects text in one field with the mouse, then drags the selection into
