@@ -184,7 +184,7 @@ std::string RunXdotool(const std::vector<std::string>& arguments, long timeoutMs
 std::string RunProgram(const std::vector<std::string>& command, long timeoutMs)
 {
     const pid_t pid = Spawn(command);
-    const std::string program = command.front();
+    const std::string& program = command.front();
     if (pid < 0)
         return program + " could not be started";
     wxStopWatch clock;

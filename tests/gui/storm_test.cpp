@@ -479,7 +479,7 @@ std::string StormTest::OddClipboard()
 {
     static const std::vector<std::string> selections = {"clipboard", "primary"};
     static const std::vector<std::string> targets = {"STRING", "UTF8_STRING", "TEXT", "text/html"};
-    static const std::vector<std::string> contents = {"", "12", "\xff\xfe", "a\tb\nc\x1b" "d", "\xe9", "7.5"};
+    static const std::vector<std::string> contents = {"", "12", "\xff\xfe", "a\tb\nc\033d", "\xe9", "7.5"};
     const std::string& selection = Pick(selections);
     const std::string& target = Pick(targets);
     const std::string& content = Pick(contents);
