@@ -14,8 +14,11 @@ git ls-files 'src/*.cpp' 'app/*.cpp' 'resources/*.cpp' 'tests/logic/*.cpp' \
     xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet
 
 echo "== cppcheck"
+# cppcheck takes the handler that MaskTextCtrl's destructor disconnects (by
+# naming it) for a call of it, and so for a path to the control's overrides.
 cppcheck --quiet --error-exitcode=1 --std=c++17 --inline-suppr \
     --enable=warning,performance,portability --library=wxwidgets --library=googletest \
-    --suppress=missingIncludeSystem -I . -I include -I src -D__WXGTK__ -DwxUSE_UNICODE=1 \
+    --suppress=missingIncludeSystem --suppress=virtualCallInConstructor:include/maskctrl/masktextctrl.h \
+    -I . -I include -I src -D__WXGTK__ -DwxUSE_UNICODE=1 \
     include src app resources tests examples fuzz
 echo "lint: clean"
