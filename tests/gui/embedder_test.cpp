@@ -41,6 +41,7 @@ TEST_F(EmbedderTest, TheToolkitsTextOperationsEndInTheMask)
     };
     MaskTextCtrl* alpha = m_dialog->m_alphaText;
     MaskTextCtrl* amount = m_dialog->m_amountText;
+    MaskTextCtrl* free = m_dialog->m_freeText;
     const Case cases[] = {
         {"Remove keeps the literals", amount, "12.5", [](MaskTextCtrl* f) { f->Remove(0, 4); },
          U8("____12.50€")},
@@ -61,6 +62,10 @@ TEST_F(EmbedderTest, TheToolkitsTextOperationsEndInTheMask)
         {"Clear", alpha, "abcdefghij", [](MaskTextCtrl* f) { f->Clear(); }, "____-______"},
         {"letters into the amount", amount, "7", [](MaskTextCtrl* f) { f->WriteText("abc"); },
          U8("_____7.00€")},
+        {"WriteText without a mask leaves control characters out", free, "ab",
+         [](MaskTextCtrl* f) { f->SetInsertionPoint(1); f->WriteText("x\ty\n"); }, "axyb"},
+        {"SetValue without a mask keeps them", free, "", [](MaskTextCtrl* f) { f->SetValue("x\ty"); },
+         "x\ty"},
     };
     for (const Case& c : cases)
     {
