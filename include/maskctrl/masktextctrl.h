@@ -289,6 +289,7 @@ private:
     MASKCTRL_LOCAL void OnFocusChange(wxFocusEvent& event);
     MASKCTRL_LOCAL void AppendUndoItems(wxMenu& menu) const;
     MASKCTRL_LOCAL bool HasUntoldChange() const;
+    MASKCTRL_LOCAL void TakeInUntoldChange();
     MASKCTRL_LOCAL void Reconcile();
     MASKCTRL_LOCAL void KeepCaretAfterForeignChange();
     MASKCTRL_LOCAL void RestoreKeptCaret();
@@ -329,8 +330,6 @@ private:
     bool m_announcing = false;  // the event the control sends itself is on its way
     unsigned long m_edits = 0;  // counts every edit, so a late caret fix knows it is still due
     long m_caretToKeep = -1;    // where a foreign change's caret belongs, until restored
-    long m_keyFrom = 0;         // the selection the last key-down found
-    long m_keyTo = 0;
     unsigned long m_caretEdits = 0;
 
     bool m_bellOnError = false;

@@ -335,6 +335,7 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
     }
     // A char event that no key-down of the field announced (an embedder's own)
     // types over the selection the field has.
+    TakeInUntoldChange(); // which may give back a selection for the char to go over
     const TypingKey typing = TakeTypingKey();
     long from = typing.from, to = typing.to;
     if (!typing.pending)
@@ -540,7 +541,9 @@ void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
 {
     RestoreKeptCaret();
     RestoreKeptSelection();
-    GetSelection(&m_keyFrom, &m_keyTo); // which GTK may delete ahead of a commit (Reconcile)
+    TypingKey& found = m_private->keyFound; // which GTK may delete ahead of a commit (Reconcile)
+    GetSelection(&found.from, &found.to);
+    found.caret = GetInsertionPoint();
     event.Skip();
     const int key = event.GetKeyCode();
     if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER)
@@ -589,17 +592,29 @@ void MaskTextCtrl::ClickDefaultButton()
 // text as it was) is laid into the mask first, so that the edit finds slots.
 FieldState MaskTextCtrl::State()
 {
-    // The key map reads a masked field's text in its shape (a field without a
-    // mask takes the toolkit's change in with the edit, in one event).
-    if (m_ownChanges == 0 && !m_mask.empty() && HasUntoldChange())
-    {
-        const OwnChange reconciled(this);
-    }
+    TakeInUntoldChange();
     LayIntoMask();
     FieldState state{m_kind, m_mask, GetInsertionPoint(), GetLastPosition(),
                      HasFlag(wxTE_PROCESS_TAB), m_skipLiterals, m_numberFromRight};
     state.numbers = LocaleNumberChars(m_kind);
     return state;
+}
+
+// The key map reads a masked field's text in its shape (a field without a
+// mask takes the toolkit's change in with the edit, in one event). A selection
+// that this puts back is typed over as the selection of a key that types is,
+// which its key-down collapsed.
+void MaskTextCtrl::TakeInUntoldChange()
+{
+    if (m_ownChanges == 0 && !m_mask.empty() && HasUntoldChange())
+    {
+        const OwnChange reconciled(this);
+    }
+    if (m_private->selectionRestored)
+    {
+        m_private->selectionRestored = false;
+        m_private->typing.edits = m_edits;
+    }
 }
 
 void MaskTextCtrl::LayIntoMask()
@@ -748,6 +763,14 @@ bool MaskTextCtrl::TryBefore(wxEvent& event)
         const OwnChange reconciled(this);
     }
     KeepCaretAfterForeignChange();
+    // The selection that an empty commit's deletion took comes back with the
+    // text, as after a refused key: the composition changed nothing.
+    if (m_private->selectionRestored)
+    {
+        m_private->selectionRestored = false;
+        KeepSelectionAfterRefusal(m_private->typing);
+        m_private->typing = TypingKey();
+    }
     return true;
 }
 
@@ -803,14 +826,19 @@ void MaskTextCtrl::Reconcile()
     const wxString changed = GetValue();
     // wxGTK: the input method's commit during a key press first deletes the
     // selection the key found, whether the field then types it, refuses it or
-    // it is empty; the deleted characters come back, and the commit is typed
-    // from the selection's start as a key is.
+    // it is empty; the deleted characters come back, and the commit goes over
+    // the selection as a key's character does, its key-down having collapsed it.
     if (IsHandlingKeyPress())
     {
-        const KeyEdit undeleted = EditForDeletedSelection(m_mask, m_shown, m_keyFrom, m_keyTo, changed);
+        const TypingKey& found = m_private->keyFound;
+        const KeyEdit undeleted = EditForDeletedSelection(m_mask, m_shown, found.from, found.to, changed);
         if (undeleted.op != EditOp::NONE)
         {
             ApplyEdit(undeleted);
+            m_private->typing = found;
+            m_private->typing.pending = true;
+            m_private->typing.collapsed = true;
+            m_private->selectionRestored = true;
             return;
         }
     }

@@ -35,6 +35,8 @@ struct MaskTextCtrl::Private
     maskctrl::KeyEdit refusal; // the first character the change refused, told when it ends
     TypingKey typing;
     TypingKey keptSelection; // a refused character's selection, until restored (pending)
+    TypingKey keyFound;      // the selection the last key-down found, which GTK may delete ahead of a commit
+    bool selectionRestored = false; // a change put that selection back; typing goes over it
 };
 
 #endif

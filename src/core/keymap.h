@@ -134,8 +134,8 @@ KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
 
 /// GTK deletes the selection a key found before it hands the input method's
 /// commit over (a dead key's, the keypad separator's), even when the field then
-/// refuses the commit or the commit is empty. A masked field types a commit from
-/// the selection's start, as it types a key, so when `after` is `before` without
+/// refuses the commit or the commit is empty. A masked field types a commit over
+/// the selection as it types a key, so when `after` is `before` without
 /// exactly [from, to) this is the edit that puts the deleted characters back
 /// where they were, the caret at `from`; otherwise, and without a mask, an edit
 /// with op NONE.

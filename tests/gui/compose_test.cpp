@@ -76,8 +76,8 @@ protected:
 
 // A dead key over a selection followed by a key that ends it (it commits the
 // accent, which the field refuses, or nothing), and the keypad's separator,
-// whose «,» no demo field but the free one takes: the field shows what it
-// showed, its caret at the selection's start, as a refused key leaves it.
+// whose «,» the digit field refuses: the field shows what it showed, with its
+// selection, as a refused key leaves them.
 TEST_F(ComposeTest, ACommitTheFieldRefusesOverASelectionChangesNothing)
 {
     struct Case
@@ -119,15 +119,18 @@ TEST_F(ComposeTest, ACommitTheFieldRefusesOverASelectionChangesNothing)
         Pump(50); // the caret's late fix
         c.field->Unbind(wxEVT_TEXT, count);
         EXPECT_EQ(c.field->GetValue(), before) << name;
-        EXPECT_EQ(c.field->GetInsertionPoint(), c.from == WHOLE ? 0 : c.from) << name;
+        long from = 0, to = 0;
+        c.field->GetSelection(&from, &to);
+        EXPECT_EQ(from, c.from == WHOLE ? 0 : c.from) << name;
+        EXPECT_EQ(to, c.from == WHOLE ? c.field->GetLastPosition() : c.to) << name;
         EXPECT_EQ(textEvents, 0) << name;
         EXPECT_FALSE(c.field->CanUndo()) << name;
     }
 }
 
-// A commit the field takes goes in from the selection's start, as the same
-// character typed over the same selection does: the dead key over a dot
-// commits a space before its combining mark, which the field refuses.
+// A commit the field takes goes over the selection as the same character
+// typed over the same selection does: the dead key over a dot commits a space
+// before its combining mark, which the field refuses.
 TEST_F(ComposeTest, ACommitOverASelectionTypesAsItsKeyDoes)
 {
     MaskTextCtrl* digits = m_dialog->m_digitText;
@@ -143,7 +146,7 @@ TEST_F(ComposeTest, ACommitOverASelectionTypesAsItsKeyDoes)
     ASSERT_NO_FATAL_FAILURE(Press({"dead_abovedot", "Left"}));
     EXPECT_EQ(digits->GetValue(), typed);
     EXPECT_EQ(digits->GetInsertionPoint(), typedCaret);
-    EXPECT_EQ(digits->GetValue(), U8("(   .  )20 9/12/34--567€"));
+    EXPECT_EQ(digits->GetValue(), U8("(   .  )20 _/_2/34--567€"));
 }
 
 } // namespace
