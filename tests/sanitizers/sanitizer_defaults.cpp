@@ -43,6 +43,9 @@ extern "C" const char* __lsan_default_suppressions()
         // glibc's newlocale loses the name list of a locale as wxUILocale asks for
         // it under its spellings (with and without the UTF-8 suffix), once a locale.
         "leak:__newlocale\n"
+        // The same leak as the fast unwinder tells it: its stack ends in the
+        // glibc function that builds the list, which the project never calls.
+        "leak:__argz_add_sep\n"
         // GTK's emoji chooser keeps the keyword lists it takes out of its emoji
         // data (g_variant_get with "^a&s", never freed). GVariant is called by
         // neither the project nor the parts of wx it uses.
