@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Installing for embedders: the CMake package and the pkg-config file, in the
 # components that the Debian packages split (runtime, dev, demo).
 include(CMakePackageConfigHelpers)

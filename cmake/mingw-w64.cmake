@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Cross build for Windows (x86_64) with Debian's mingw-w64, programs run under wine.
 #   cmake -S . -B build-msw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 #         -DWXMSW_PREFIX=<wxMSW install> [-DGTEST_PREFIX=<GoogleTest install>]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // A frame with two masked fields, a date and an amount, bound to variables by
 // validators, and a line that shows the variables, kept up to date as a field
 // changes (each edit sends one wxEVT_TEXT), or tells of a key the date refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Number reading and writing, and the selection rules: cut and paste over any
 // selection, SetValue's paste over the whole mask, and the undoing of a change
 // the key map did not make, each held to what its contract says of the text.

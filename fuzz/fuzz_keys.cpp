@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // The key map: any kind and mask, then a sequence of any keys, cuts and pastes
 // from any caret and over any selection.
 #include "fieldchecks.h"

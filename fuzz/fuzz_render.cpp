@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Rendering, extraction and number formatting with any kind, mask and value.
 #include "fieldchecks.h"
 #include "fuzzinput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Writes the application icon's images as PNG files for the desktop's icon
 // theme, so that they are the same images as the program's own icon.
 #include <wx/image.h>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Installs what is missing, then configures (once) and builds the project in
 # build/, with the shared library (the sanitizer and fuzzing builds use the static one).
 set -e

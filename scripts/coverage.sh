@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Line and branch coverage of the window-free logic in src/core/ with clang's
 # source-based coverage: the logic tests run, and each fuzz target replays its
 # committed corpus. Prints llvm-cov's report per file and writes an HTML

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Builds and starts the demonstration dialog. Without a display (no DISPLAY),
 # it shows the dialog on a virtual one, saves a screenshot and ends the program.
 set -e

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # A long fuzzing campaign: every target (or the ones named) runs at once for
 # SECONDS in WORKERS parallel processes of its own (libFuzzer's -fork), so the
 # campaign uses targets x WORKERS cores. What the workers learn is merged into

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # clang-tidy (configured in .clang-tidy) and cppcheck over the project's own
 # code; any finding fails. clang-tidy reads the compile commands of build/.
 set -e

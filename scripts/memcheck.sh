@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Runs the real demo under valgrind's memcheck on a virtual display, from start
 # through About (its box dismissed) to Quit, and fails on any error valgrind
 # finds in the project's code: invalid reads or writes, use of uninitialised

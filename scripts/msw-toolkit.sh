@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Builds wxMSW (static, mingw-w64) once into a cache outside the source tree,
 # keyed by the toolkit's version and configure options, and prints its prefix.
 # Later calls find it there and return at once.

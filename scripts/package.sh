@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Builds the Debian packages in build-deb/: libmaskctrl1 (the shared library),
 # libmaskctrl-dev (headers, static library, .so link, CMake and pkg-config
 # files) and maskdemo (the program, its desktop entry, icons and manual page).

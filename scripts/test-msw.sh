@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # The Windows stage: installs what is missing (mingw-w64, wine), builds wxMSW
 # once into a cache outside the source tree (scripts/msw-toolkit.sh), builds
 # GoogleTest and the project (library, demo, tests) for Windows in build-msw/,

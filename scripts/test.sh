@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Installs what is missing, builds, and runs every test: clang-tidy and
 # cppcheck, the tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (gcc, warnings as errors), a clang build (warnings as errors) with short runs

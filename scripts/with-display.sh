@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Runs a command on its own virtual X display (Xvfb), which ends with it.
 # Each call gets a free display number, so that callers can run side by side.
 # GLX is left out: GTK does not need it, and it would load Mesa into every program.

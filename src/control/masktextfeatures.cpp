@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // What a masked field offers its embedder beyond its mask: validity, its own
 // events, the undo history and the typing modes' settings.
 #include "maskctrl/masktextctrl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 #include "maskctrl/maskvalidity.h"
 
 #include "maskctrl/maskformat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // GTK: the entry's ATK object, which the AT-SPI bridge shows to screen readers.
 //
 // GTK makes a widget's accessible object only when assistive technology asks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Windows: the toolkit's wxAccessible, where the build has it, answers for the
 // name and the description and leaves everything else to the native edit
 // control's own accessible object.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // GTK: the event GTK is dispatching, a copy of it.
 #include "port/keypress.h"
 

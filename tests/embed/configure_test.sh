@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Standalone configures of the source tree (nothing built), each with the status
 # it must end with and the lines its output must hold: without GoogleTest it
 # goes on with the tests off; the tests without the demo they drive stop it.

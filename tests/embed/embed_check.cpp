@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // The program of a project that takes MaskCtrl in (CMakeLists.txt beside it):
 // it calls the library, links the control (and the XRC handler where the way
 // gives it), checks the version header against the version the project saw,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Configures and builds the project beside this script as an embedder's own,
 # taking MaskCtrl in one way (CMakeLists.txt says what each checks), installs
 # it into a fresh prefix, and runs the program. The install holds the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # The shared library exports its documented interface and nothing else: the
 # public classes, the wxEVT_MASK_* event types and the free functions of
 # namespace maskctrl; no private member and no internal function. (The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // An application with free functions of the same names as the library's:
 // neither replaces the other, with the shared or the static library.
 #include "maskctrl/maskformat.h"

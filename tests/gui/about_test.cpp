@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // The About command: the amount goes through the free field and the build
 // information is shown in a message box, dismissed here by the testing hook.
 #include "guitest.h"

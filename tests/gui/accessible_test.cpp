@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // What a masked field tells screen readers: its name, and a description that
 // follows the field's value through every way of changing it.
 #include "guitest.h"

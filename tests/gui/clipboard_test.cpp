@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Copy, cut and paste through the mask, with the real clipboard and real keys.
 #include "guitest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // The input method's commits over a selection, from real dead keys on the
 // keyboard layouts that have them (setxkbmap on the virtual display) and from
 // the keypad's separator: GTK deletes the selection before it hands a commit

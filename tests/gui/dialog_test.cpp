@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // The demo dialog as it looks right after start-up.
 #include "guitest.h"
 

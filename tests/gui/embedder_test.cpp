@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // An embedder's own calls of the toolkit's text operations on a masked field:
 // each ends in the mask, and listeners hear of each edit once, with its final text.
 #include "guitest.h"

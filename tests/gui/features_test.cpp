@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // What a field offers beyond its mask, met as a person meets it: the focus
 // comes from start-up and Tab, every key is a real X event.
 #include "guitest.h"

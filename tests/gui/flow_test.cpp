@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // The demo used the way a person uses it: the focus comes from start-up, Tab
 // or a click, a selection from the mouse or the keys, and every key, click
 // and drag is a real X event.

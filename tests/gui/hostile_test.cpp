@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Large and hostile values and masks through the public operations: each gives
 // a defined text in time proportional to its size.
 #include "guitest.h"

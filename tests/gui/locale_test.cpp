@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // The demo's amount under a German and a French keyboard layout and locale:
 // the layout is the X server's (setxkbmap), the locale wx's own (wxUILocale,
 // from the build's test locales), every key a real X event.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // The window-free model held against the real control: seeded random real key
 // events (the key map's keys, typed characters of every class, the clipboard
 // keys) go to a MaskTextCtrl on the display, and after every event its text and

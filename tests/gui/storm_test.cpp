@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // A storm of seeded random X events over the demo dialog: keys of every kind,
 // clicks, drags, the input method's Unicode entry, dead keys of the German and
 // French layouts (over a selection too), the keypad's separator, the context

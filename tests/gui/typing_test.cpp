@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Typing into the demo's fields with real X key events.
 #include "guitest.h"
 

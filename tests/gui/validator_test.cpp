@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Fields bound to variables with MaskValidator, through a dialog's own
 // TransferDataToWindow, Validate and TransferDataFromWindow.
 #include "guitest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // A MaskTextCtrl as a wx programmer treats the wxTextCtrl it derives from:
 // its run-time type, two-step creation, Return and the default button, and the
 // toolkit's calls whose results a masked field decides.

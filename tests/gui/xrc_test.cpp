@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // A dialog placed from an XRC text, its masked fields bound to variables.
 #include "guitest.h"
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Unpacks the Debian packages of build-deb/ into a throw-away root (never the
 # machine's /usr), builds the example against the unpacked library with
 # find_package (the shared library, and the static one with

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Starts the example (examples/dateandamount.cpp) and checks what it shows once
 # up: its variables' values at start (20091224 and 1234.5) in both fields and
 # in its line, and the version its headers give, which must be VERSION.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Installs a build into a fresh prefix and, against the install alone (never
 # the source tree), builds the example with find_package and with pkg-config,
 # and the embedding project of tests/embed/ the way a project does that found

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Starts a program and waits until a window of the given title is mapped
 # (30 s at most), then ends it; the status says whether the window came. Each
 # further argument is a line the program must write to standard output (within

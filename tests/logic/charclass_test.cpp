@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // The character classes of the kinds and the acceptance rule.
 #include "maskctrl/charclass.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Cut and paste through the mask, without a window.
 #include "core/keymap.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // What each key does to a field's text and caret, without a window.
 #include "core/keymap.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Numbers as a locale writes them, read by the decimal kinds without a window:
 // the locale's characters are handed in, as the control hands in wxUILocale's.
 #include "core/keymap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Rendering a raw value into a mask, reading it back, and number normalisation.
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"

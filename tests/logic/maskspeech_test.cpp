@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // A masked field's format and value in words, for screen readers.
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"

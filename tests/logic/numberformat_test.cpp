@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Number text read and written the same way whatever the process's locale.
 #include "maskctrl/maskformat.h"
 #include "maskctrl/numberformat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Empty slots shown with a placeholder of one's choice, without a window.
 #include "core/placeholder.h"
 

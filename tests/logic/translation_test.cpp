@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // The screen reader's words in the application's language, from the library's
 // own catalog, with the language's plural forms.
 #include "maskctrl/maskctrldef.h"

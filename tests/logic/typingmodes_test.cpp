@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // What the key map refuses and the typing modes, without a window.
 #include "core/keymap.h"
 

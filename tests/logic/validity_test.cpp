@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Whether a field is filled in, without a window.
 #include "maskctrl/maskvalidity.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 """The real demo as a screen reader sees it, through AT-SPI.
 
 Run inside a private D-Bus session on a virtual display:

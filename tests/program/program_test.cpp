@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // The real demo program, started as a person would start it, on a virtual display.
 #include "../support/faultwatch.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Options the sanitizer runtimes read at start-up, built into every program of
 // the sanitizer build so that the tests and the demo they start all use them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // The window-free tests run with the toolkit's base initialised, as every
 // program that uses the control has it, and fail on any fault it reports.
 #include "faultwatch.h"

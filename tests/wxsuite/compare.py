@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 """Runs the toolkit's text control tests with wxTextCtrl (the baseline) and
 with the variants of MaskTextCtrl, and compares them case by case.
 

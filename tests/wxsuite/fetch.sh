@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Puts the toolkit's own text control tests and their harness into OUT, from
 # Debian's source package of the toolkit: unpacked once into a cache outside
 # the source tree (the stamp is written last, so that an unpacking cut short is

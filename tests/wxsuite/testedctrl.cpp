@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 #include "testedctrl.h"
 
 // One of the variants, by TESTED_CTRL: the toolkit's own control (the
