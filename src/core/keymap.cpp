@@ -313,7 +313,9 @@ bool IsDecimalFieldsText(const FieldState& field, const wxString& text)
     if (!KeepsMaskShape(field.kind, field.mask, text))
         return false;
     const size_t point = field.mask.rfind(MASK_POINT);
-    return point == wxString::npos || text[point] == MASK_POINT;
+    // A signed kind's sign stands at position 0, over a point there too.
+    const bool sign = point == 0 && IsSignedKind(field.kind) && (text[0] == '-' || text[0] == '+');
+    return point == wxString::npos || text[point] == MASK_POINT || sign;
 }
 
 // A decimal field reads a pasted number as the locale writes it («1.234,56»
