@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -152,7 +153,8 @@ public:
 };
 
 GtkLoop g_loop;
-Person* g_person = nullptr;
+// The keyboard, open while the benchmark runs.
+std::unique_ptr<Person> g_person;
 
 void Pump(int ms)
 {
@@ -444,9 +446,8 @@ int main(int argc, char** argv)
         return 1;
     }
     wxTheApp->CallOnInit();
-    Person person;
-    g_person = &person;
-    if (!person.Ok() || !TurnOffAnimations())
+    g_person = std::make_unique<Person>();
+    if (!g_person->Ok() || !TurnOffAnimations())
     {
         std::fprintf(stderr, "no XTest connection, or GTK's animations stay on\n");
         return 1;
@@ -487,6 +488,7 @@ int main(int argc, char** argv)
 
     g_dialog->Destroy();
     Pump(20);
+    g_person.reset();
     wxTheApp->OnExit();
     wxEntryCleanup();
     return ok ? 0 : 1;

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,8 @@ public:
 };
 
 QtLoop g_loop;
-Person* g_person = nullptr;
+// The keyboard, open while the benchmark runs.
+std::unique_ptr<Person> g_person;
 
 struct Case
 {
@@ -248,9 +250,8 @@ int main(int argc, char** argv)
                      dispatcher);
         return 1;
     }
-    Person person;
-    g_person = &person;
-    if (!person.Ok())
+    g_person = std::make_unique<Person>();
+    if (!g_person->Ok())
         return 1;
 
     // The font and size of the demo's amount field.
