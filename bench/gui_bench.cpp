@@ -1,66 +1,160 @@
 // The real control on a (virtual) display against its floor: a plain
-// wxTextCtrl in the same dialog given the same key. A keystroke is timed as a
-// person pays for it: GTK's key press (the key-down, the char, GTK's own
-// handling) and then everything the event loop has ready until it is idle
-// again (queued events, CallAfter, idle handlers). GTK's timings drift while
-// a run goes on, so every measurement is one keystroke, the two sides'
-// measurements are interleaved at random, and each side is summed up by its
-// median.
-#include "bench/comparison.h"
+// wxTextCtrl of the same style, laid-out size and font in the same shown
+// dialog, given the same key with the same text and caret. The keys come
+// through the X server (XTest), as a person's keyboard sends them, with GTK's
+// animations and caret blinking off (else each focus change starts an
+// animation that falls into the keys' times). A key is timed from its press to
+// the event loop idle with the field drawn after its last change and the X
+// server done with the drawing: what a person pays, the key-down, the char
+// and the release included. Between keys the event loop runs on, until it has
+// been idle for a person's pause. The sides of a comparison take turns (ABBA)
+// key by key and are summed up by their medians; every floor also runs as a
+// side of its own, to show how far it comes out from itself.
+#include "bench/keytiming.h"
 #include "app/maskdialog.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/init.h>
 #include <wx/sizer.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <X11/keysym.h>
+#include <gdk/gdk.h>
 #include <gtk/gtk.h>
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
+// The pause between keys: longer than a frame of GTK's frame clock, which
+// would otherwise hold a key's drawing back until the frame after the last.
+const int PAUSE_MS = 20;
 
-// The demo dialog with a plain text field added as the floor. The plain field
-// is a child of the same dialog and made as wide as the amount field, so it
-// has the same font, style and size (a redraw costs by the area): only the
-// mask logic differs. Neither has a length limit
-// (SetMask lifts the native one).
+// The demo's dialog with a plain text field added as the floor, created as
+// GUIDialog creates its fields.
 class BenchDialog : public MaskDialog
 {
 public:
     BenchDialog() : MaskDialog(nullptr)
     {
         m_plainText = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                     m_amountText->GetBestSize(), wxTE_PROCESS_ENTER);
+                                     wxDefaultSize, wxTE_PROCESS_ENTER);
         GetSizer()->Add(m_plainText, 0, wxALL, 5);
         GetSizer()->Fit(this);
     }
 
     MaskTextCtrl* Amount() const { return m_amountText; }
     wxTextCtrl* Plain() const { return m_plainText; }
+    // Where the focus goes between keys, so that every key's field has just
+    // taken it, as every side's has.
+    wxWindow* Park() const { return m_button1; }
 
 private:
     wxTextCtrl* m_plainText;
 };
 
+// A field, its GTK entry and what its signals tell.
+struct Field
+{
+    wxTextCtrl* control = nullptr;
+    GtkWidget* entry = nullptr;
+    FieldWatch watch;
+    long textEnters = 0;
+};
+
 BenchDialog* g_dialog = nullptr;
-int g_rounds = 4000;
-std::string g_only; // --only=NAME: that comparison alone (for a profiler)
-std::string g_side; // --side=masked|floor|again: with --only, that side alone
+Field g_masked;
+Field g_plain;
+int g_rounds = 1000;
+int g_warmup = 30;
+std::string g_only; // --only=NAME: that comparison alone
+std::string g_side; // --side=SIDE: with --only, that side alone (for a profiler)
+
+// What the plain field does in a key besides its own work, for the floors
+// that do more than a plain key.
+enum class PlainExtra
+{
+    NONE,
+    REMOVE_AT_CARET, // Remove(caret, caret + 1) in the key-down: the overwrite's deletion
+    SET_VALUE,       // SetValue(g_tidyText) in its wxEVT_TEXT_ENTER: the tidy's repaint
+};
+PlainExtra g_plainExtra = PlainExtra::NONE;
+wxString g_tidyText;
+
+Field* FieldOf(gpointer instance)
+{
+    if (instance == g_masked.entry)
+        return &g_masked;
+    if (instance == g_plain.entry)
+        return &g_plain;
+    return nullptr;
+}
+
+// Emission hooks see a key however the handlers connected to it end.
+gboolean OnKeyEmission(GSignalInvocationHint*, guint count, const GValue* values, gpointer press)
+{
+    if (count > 0)
+        if (Field* field = FieldOf(g_value_get_object(&values[0])))
+            ++(press ? field->watch.presses : field->watch.releases);
+    return TRUE;
+}
+
+void OnTextChange(GtkEditable*, gpointer data)
+{
+    ++static_cast<Field*>(data)->watch.changes;
+}
+
+void OnCaretChange(GObject*, GParamSpec*, gpointer data)
+{
+    ++static_cast<Field*>(data)->watch.changes;
+}
+
+gboolean OnDrawn(GtkWidget*, cairo_t*, gpointer data)
+{
+    FieldWatch& watch = static_cast<Field*>(data)->watch;
+    watch.drawnChanges = watch.changes;
+    ++watch.draws;
+    return FALSE;
+}
+
+void Watch(Field& field, wxTextCtrl* control)
+{
+    field.control = control;
+    field.entry = static_cast<GtkWidget*>(control->GetHandle());
+    g_signal_connect(field.entry, "changed", G_CALLBACK(OnTextChange), &field);
+    g_signal_connect(field.entry, "notify::cursor-position", G_CALLBACK(OnCaretChange), &field);
+    g_signal_connect(field.entry, "notify::selection-bound", G_CALLBACK(OnCaretChange), &field);
+    g_signal_connect_after(field.entry, "draw", G_CALLBACK(OnDrawn), &field);
+    // Both sides count their wxEVT_TEXT_ENTER the same way.
+    control->Bind(wxEVT_TEXT_ENTER, [&field](wxCommandEvent& event) {
+        ++field.textEnters;
+        if (&field == &g_plain && g_plainExtra == PlainExtra::SET_VALUE)
+            field.control->SetValue(g_tidyText);
+        event.Skip();
+    });
+}
+
+class GtkLoop : public KeyLoop
+{
+public:
+    void Iterate() override { g_main_context_iteration(nullptr, TRUE); }
+    void RoundTrip() override { gdk_display_sync(gdk_display_get_default()); }
+};
+
+GtkLoop g_loop;
+// The keyboard, open while the benchmark runs.
+std::unique_ptr<Person> g_person;
 
 void Pump(int ms)
 {
@@ -85,229 +179,253 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
     return true;
 }
 
-// Runs the event loop until nothing is ready: what a key leaves for later
-// (GTK's deferred signals and redraws, wx's queued events and CallAfter, idle
-// handlers). The redraw would wait for the next frame of GTK's frame clock,
-// which falls into a measurement or not at random: it is painted here, on
-// both sides, as a person sees the key's result.
-void RunUntilIdle()
+std::string Utf8(const wxString& text)
 {
-    for (int round = 0; round < 1000; ++round)
-    {
-        bool ran = false;
-        while (g_main_context_pending(nullptr))
-        {
-            g_main_context_iteration(nullptr, FALSE);
-            ran = true;
-        }
-        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-        gdk_window_process_all_updates();
-        G_GNUC_END_IGNORE_DEPRECATIONS
-        if (!ran && !g_main_context_pending(nullptr))
-            return;
-    }
+    return text.utf8_string();
 }
 
-// A key press as the X server would deliver it to the dialog, handed to GTK
-// directly: GTK sends it to the focused field, where wx makes the key-down
-// and the char of it.
-void PressKey(guint keyval)
-{
-    GtkWidget* top = g_dialog->m_widget;
-    GdkDisplay* display = gtk_widget_get_display(top);
-    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
-    event->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(top)));
-    event->key.send_event = FALSE;
-    event->key.time = GDK_CURRENT_TIME;
-    event->key.keyval = keyval;
-    GdkKeymapKey* keys = nullptr;
-    gint count = 0;
-    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys,
-                                          &count) && count > 0)
-    {
-        event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
-        event->key.group = static_cast<guint8>(keys[0].group);
-    }
-    g_free(keys);
-    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
-    gtk_main_do_event(event);
-    gdk_event_free(event);
-}
-
-// Gives the field the focus, its starting text and caret, and lets GTK finish
-// what that queued, so that none of it falls into the measured time.
-void Prepare(wxTextCtrl* field, const wxString& text, long caret)
-{
-    if (wxWindow::FindFocus() != field)
-        field->SetFocus();
-    field->ChangeValue(text);
-    field->SetInsertionPoint(caret);
-    RunUntilIdle();
-}
-
-double Seconds(Clock::time_point start, Clock::time_point end)
-{
-    return std::chrono::duration<double>(end - start).count();
-}
-
-// A case: the field's text and caret before the key, the key, and what the
-// key must leave (checked after the last measurement).
+// A key on a field: the text and caret before, the key, the text and caret
+// it must leave.
 struct Case
 {
     wxString before;
     long caret;
-    guint keyval;
+    KeySymbol key;
     wxString after;
     long caretAfter;
 };
 
-void Check(benchmark::State& state, wxTextCtrl* field, const Case& c, bool masked)
+// What the plain field's own key leaves: a typed "5" inserted, Return nothing.
+Case PlainCase(const Case& c)
 {
-    // The plain field inserts the "5" and keeps its text on Return.
-    const wxString after = masked ? c.after
-                           : c.keyval == GDK_KEY_Return ? c.before
-                                                        : c.before.Left(c.caret) + "5" + c.before.Mid(c.caret);
-    const long caret = masked ? c.caretAfter : c.keyval == GDK_KEY_Return ? c.caret : c.caret + 1;
-    if (field->GetValue() != after || field->GetInsertionPoint() != caret)
-        state.SkipWithError(("the field shows \"" + field->GetValue().utf8_string() + "\" at " +
-                             std::to_string(field->GetInsertionPoint()) + ", not what the key should leave")
-                                .c_str());
+    if (c.key == XK_Return)
+        return Case{c.before, c.caret, c.key, c.before, c.caret};
+    return Case{c.before, c.caret, c.key, c.before.Left(c.caret) + "5" + c.before.Mid(c.caret),
+                c.caret + 1};
 }
 
-// What is timed: the key press, the floor's extra work, the deferred work.
-// Not inlined, so that a profiler can collect this alone.
-[[gnu::noinline]] void TimedKeystroke(guint keyval, const std::function<void()>& extra,
-                                      const std::function<void()>& before = {})
+// The focus, the text and the caret before the key, then the event loop left
+// to come to rest; not timed.
+bool Prepare(Field& field, const Case& c, PlainExtra extra)
 {
-    if (before)
-        before();
-    PressKey(keyval);
-    if (extra)
-        extra();
-    RunUntilIdle();
-}
-
-// One whole keystroke on a field, timed to the idle event loop; `extra` is
-// more work on the floor's side inside the time (the same text change).
-void Keystroke(benchmark::State& state, wxTextCtrl* field, const Case& c, bool masked,
-               const std::function<void()>& extra = {})
-{
-    Prepare(field, c.before, c.caret);
-    for (auto _ : state)
+    g_plainExtra = PlainExtra::NONE;
+    g_dialog->Park()->SetFocus();
+    field.control->SetFocus();
+    field.control->ChangeValue(c.before);
+    field.control->SetInsertionPoint(c.caret);
+    if (!WaitQuiet(g_loop, field.watch, PAUSE_MS))
+        return false;
+    if (wxWindow::FindFocus() != field.control)
     {
-        const Clock::time_point start = Clock::now();
-        TimedKeystroke(c.keyval, extra);
-        state.SetIterationTime(Seconds(start, Clock::now()));
+        std::fprintf(stderr, "the field did not take the focus\n");
+        return false;
     }
-    Check(state, field, c, masked);
+    if (field.control->GetValue() != c.before ||
+        field.control->GetLastPosition() != static_cast<long>(c.before.length()) ||
+        field.control->GetInsertionPoint() != c.caret)
+    {
+        std::fprintf(stderr, "the field shows \"%s\" at %ld, not \"%s\" at %ld\n",
+                     Utf8(field.control->GetValue()).c_str(), field.control->GetInsertionPoint(),
+                     Utf8(c.before).c_str(), c.caret);
+        return false;
+    }
+    g_plainExtra = extra;
+    return true;
+}
+
+double Measure(Field& field, const Case& c)
+{
+    const double seconds = TimeKey(*g_person, c.key, g_loop, field.watch);
+    g_plainExtra = PlainExtra::NONE;
+    if (seconds < 0)
+        return seconds;
+    if (field.control->GetValue() != c.after || field.control->GetInsertionPoint() != c.caretAfter)
+    {
+        std::fprintf(stderr, "the key left \"%s\" at %ld, not \"%s\" at %ld\n",
+                     Utf8(field.control->GetValue()).c_str(), field.control->GetInsertionPoint(),
+                     Utf8(c.after).c_str(), c.caretAfter);
+        return -1;
+    }
+    return seconds;
+}
+
+Side MakeSide(const std::string& name, Field& field, const Case& c,
+              PlainExtra extra = PlainExtra::NONE)
+{
+    Side side;
+    side.name = name;
+    side.watch = &field.watch;
+    side.prepare = [&field, c, extra] { return Prepare(field, c, extra); };
+    side.measure = [&field, c] { return Measure(field, c); };
+    return side;
 }
 
 // The amount field ("######.##€"): a "5" over an empty slot and over a filled
-// one (a "3": a slot that already holds the typed character only moves the
-// caret), and Return in it untidy (after "12" typed at its start) and tidy.
-const Case& EmptySlot()
-{
-    static const Case c{L"______.__\u20AC", 0, GDK_KEY_5, L"5_____.__\u20AC", 1};
-    return c;
-}
-const Case& FilledSlot()
-{
-    static const Case c{L"_____3.00\u20AC", 5, GDK_KEY_5, L"_____5.00\u20AC", 6};
-    return c;
-}
-// SetValue moves the caret to 0 only when the text changes.
-const Case& UntidyReturn()
-{
-    static const Case c{L"12___0.00\u20AC", 2, GDK_KEY_Return, L"___120.00\u20AC", 0};
-    return c;
-}
-const Case& TidyReturn()
-{
-    static const Case c{L"___120.00\u20AC", 2, GDK_KEY_Return, L"___120.00\u20AC", 2};
-    return c;
-}
+// one, and Return in it tidy and untidy (after "12" typed at its start).
+const Case EMPTY_SLOT{L"______.__\u20AC", 0, XK_5, L"5_____.__\u20AC", 1};
+const Case FILLED_SLOT{L"_____3.00\u20AC", 5, XK_5, L"_____5.00\u20AC", 6};
+const Case TIDY_RETURN{L"___120.00\u20AC", 2, XK_Return, L"___120.00\u20AC", 2};
+// SetValue moves the caret to 0 when the text changes.
+const Case UNTIDY_RETURN{L"12___0.00\u20AC", 2, XK_Return, L"___120.00\u20AC", 0};
 
-void Masked(benchmark::State& state, const Case& c)
+bool Run(const std::string& name, const std::string& what, std::vector<Side> sides,
+         const std::vector<Ratio>& ratios)
 {
-    Keystroke(state, g_dialog->Amount(), c, true);
-}
-
-void Plain(benchmark::State& state, const Case& c)
-{
-    Keystroke(state, g_dialog->Plain(), c, false);
-}
-
-// The floor of an untidy Return: the plain field's Return, and the same text
-// change the masked field makes, through the same toolkit operation.
-void PlainReturnThenTidy(benchmark::State& state)
-{
-    const Case& c = UntidyReturn();
-    wxTextCtrl* field = g_dialog->Plain();
-    Keystroke(state, field, c, true, [&] { field->SetValue(c.after); });
-}
-
-// One measured operation per repetition: the random interleaving then
-// alternates the two sides at the finest grain, and the set-up before each
-// operation (Prepare) stays out of the time.
-void Register(const std::string& name, const char* subject, void (*measured)(benchmark::State&),
-              void (*floor)(benchmark::State&))
-{
-    for (benchmark::internal::Benchmark* bench :
-         {benchmark::RegisterBenchmark((name + "/" + subject).c_str(), measured),
-          benchmark::RegisterBenchmark((name + "/floor").c_str(), floor)})
-        bench->UseManualTime()
-            ->Unit(benchmark::kMicrosecond)
-            ->Iterations(1)
-            ->Repetitions(g_rounds)
-            ->ReportAggregatesOnly(true);
-}
-
-// The plain field's own edit plus the one deletion that overwriting a slot
-// needs (GTK has no replace): what is left of a masked keystroke's cost
-// above its floor, if the two come out even.
-void PlainOverwrite(benchmark::State& state)
-{
-    const Case& c = EmptySlot();
-    wxTextCtrl* field = g_dialog->Plain();
-    Prepare(field, c.before, c.caret);
-    for (auto _ : state)
+    if (!g_only.empty() && g_only != name)
+        return true;
+    if (!g_side.empty())
+        sides.erase(std::remove_if(sides.begin(), sides.end(),
+                                   [](const Side& side) { return side.name != g_side; }),
+                    sides.end());
+    if (sides.empty())
     {
-        const Clock::time_point start = Clock::now();
-        TimedKeystroke(c.keyval, [&] {}, [&] { field->Remove(c.caret, c.caret + 1); });
-        state.SetIterationTime(Seconds(start, Clock::now()));
+        std::fprintf(stderr, "%s has no side %s\n", name.c_str(), g_side.c_str());
+        return false;
     }
-    Check(state, field, c, true);
+    const long maskedEnters = g_masked.textEnters;
+    const long plainEnters = g_plain.textEnters;
+    if (!Compare(name, what, sides, ratios, g_rounds, g_warmup))
+        return false;
+    // Information: how many a Return sends in each field (every key counts,
+    // the unrecorded ones too).
+    const auto keys = [&sides](const Field& field) {
+        const auto count = std::count_if(sides.begin(), sides.end(), [&field](const Side& side) {
+            return side.watch == &field.watch;
+        });
+        return static_cast<double>(count * (g_rounds + g_warmup));
+    };
+    if (g_masked.textEnters != maskedEnters || g_plain.textEnters != plainEnters)
+        std::printf("  wxEVT_TEXT_ENTER a key: %.2f in the masked field, %.2f in the plain "
+                    "field\n",
+                    static_cast<double>(g_masked.textEnters - maskedEnters) /
+                        std::max(1.0, keys(g_masked)),
+                    static_cast<double>(g_plain.textEnters - plainEnters) /
+                        std::max(1.0, keys(g_plain)));
+    return true;
 }
 
-void RegisterAll()
+const char* const ITSELF = "(the floor against itself)";
+
+bool RunAll()
 {
-    // The floor against itself: how far apart two identical sides come out.
-    Register("calibration", "again", [](benchmark::State& s) { Plain(s, FilledSlot()); },
-             [](benchmark::State& s) { Plain(s, FilledSlot()); });
-    Register("keystroke_empty", "masked", [](benchmark::State& s) { Masked(s, EmptySlot()); },
-             [](benchmark::State& s) { Plain(s, EmptySlot()); });
-    Register("keystroke_filled", "masked", [](benchmark::State& s) { Masked(s, FilledSlot()); },
-             [](benchmark::State& s) { Plain(s, FilledSlot()); });
-    Register("keystroke_overwrite", "masked", [](benchmark::State& s) { Masked(s, EmptySlot()); },
-             PlainOverwrite);
-    Register("return_tidy", "masked", [](benchmark::State& s) { Masked(s, TidyReturn()); },
-             [](benchmark::State& s) { Plain(s, TidyReturn()); });
-    Register("return_untidy", "masked", [](benchmark::State& s) { Masked(s, UntidyReturn()); },
-             PlainReturnThenTidy);
+    const Case plainEmpty = PlainCase(EMPTY_SLOT);
+    const Case plainFilled = PlainCase(FILLED_SLOT);
+    Case overwrite = EMPTY_SLOT; // the plain field's Remove and key leave what the masked key does
+    const Case plainTidy = PlainCase(TIDY_RETURN);
+    const Case plainUntidy = PlainCase(UNTIDY_RETURN);
+    Case setValue = UNTIDY_RETURN;
+    setValue.caretAfter = 0;
+    g_tidyText = UNTIDY_RETURN.after;
+    return Run("keystroke_empty",
+               "a \"5\" typed over the empty slot at 0 of the amount field \"______.__\u20AC\" / "
+               "the same key in the plain field with the same text",
+               {MakeSide("masked", g_masked, EMPTY_SLOT), MakeSide("floor", g_plain, plainEmpty),
+                MakeSide("floor-again", g_plain, plainEmpty)},
+               {{"masked", "floor", ""}, {"floor-again", "floor", ITSELF}}) &&
+           Run("keystroke_filled",
+               "a \"5\" typed over the \"3\" in \"_____3.00\u20AC\" (caret 5) / the same key in "
+               "the plain field with the same text",
+               {MakeSide("masked", g_masked, FILLED_SLOT),
+                MakeSide("floor", g_plain, plainFilled),
+                MakeSide("floor-again", g_plain, plainFilled)},
+               {{"masked", "floor", ""}, {"floor-again", "floor", ITSELF}}) &&
+           Run("keystroke_overwrite",
+               "information: the empty-slot keystroke / the plain field's Remove(0, 1) in its "
+               "key-down, then its own key (what is left above that floor)",
+               {MakeSide("masked", g_masked, EMPTY_SLOT),
+                MakeSide("floor", g_plain, overwrite, PlainExtra::REMOVE_AT_CARET),
+                MakeSide("floor-again", g_plain, overwrite, PlainExtra::REMOVE_AT_CARET)},
+               {{"masked", "floor", ""}, {"floor-again", "floor", ITSELF}}) &&
+           Run("return_tidy",
+               "Return in the tidy amount field \"___120.00\u20AC\" / Return in the plain field "
+               "with the same text (neither text changes)",
+               {MakeSide("masked", g_masked, TIDY_RETURN), MakeSide("floor", g_plain, plainTidy),
+                MakeSide("floor-again", g_plain, plainTidy)},
+               {{"masked", "floor", ""}, {"floor-again", "floor", ITSELF}}) &&
+           Run("return_untidy",
+               "Return in \"12___0.00\u20AC\", which it tidies to \"___120.00\u20AC\" / Return "
+               "in the plain field alone (floor), and with a SetValue of the tidy text in its "
+               "wxEVT_TEXT_ENTER, the same repaint (floor_setvalue)",
+               {MakeSide("masked", g_masked, UNTIDY_RETURN),
+                MakeSide("floor", g_plain, plainUntidy),
+                MakeSide("floor_setvalue", g_plain, setValue, PlainExtra::SET_VALUE),
+                MakeSide("floor-again", g_plain, plainUntidy),
+                MakeSide("floor_setvalue-again", g_plain, setValue, PlainExtra::SET_VALUE)},
+               {{"masked", "floor", "(against a plain Return alone)"},
+                {"masked", "floor_setvalue", "(against a plain Return with the same SetValue)"},
+                {"floor-again", "floor", ITSELF},
+                {"floor_setvalue-again", "floor_setvalue", ITSELF}});
+}
+
+// The two fields must differ in nothing a key's drawing depends on but the
+// control: the laid-out size, the font, the alignment.
+bool SameFields()
+{
+    const wxSize masked = g_masked.control->GetSize();
+    const wxSize plain = g_plain.control->GetSize();
+    const auto font = [](GtkWidget* entry) {
+        char* text = pango_font_description_to_string(
+            pango_context_get_font_description(gtk_widget_get_pango_context(entry)));
+        const std::string result = text;
+        g_free(text);
+        return result;
+    };
+    const int maskedWidth = gtk_widget_get_allocated_width(g_masked.entry);
+    const int maskedHeight = gtk_widget_get_allocated_height(g_masked.entry);
+    const int plainWidth = gtk_widget_get_allocated_width(g_plain.entry);
+    const int plainHeight = gtk_widget_get_allocated_height(g_plain.entry);
+    const float maskedAlign = gtk_entry_get_alignment(GTK_ENTRY(g_masked.entry));
+    const float plainAlign = gtk_entry_get_alignment(GTK_ENTRY(g_plain.entry));
+    std::printf("the fields as laid out: masked %dx%d (GTK %dx%d), \"%s\", alignment %.1f; "
+                "plain %dx%d (GTK %dx%d), \"%s\", alignment %.1f\n",
+                masked.x, masked.y, maskedWidth, maskedHeight, font(g_masked.entry).c_str(),
+                maskedAlign, plain.x, plain.y, plainWidth, plainHeight,
+                font(g_plain.entry).c_str(), plainAlign);
+    return masked == plain && maskedWidth == plainWidth && maskedHeight == plainHeight &&
+           g_masked.control->GetFont() == g_plain.control->GetFont() &&
+           font(g_masked.entry) == font(g_plain.entry) && maskedAlign == plainAlign &&
+           g_masked.control->GetWindowStyle() == g_plain.control->GetWindowStyle();
+}
+
+// Sizes the plain field as the amount field is laid out once shown (GTK
+// applies the dialog's font only then), and waits for GTK's layout.
+bool MatchFloor()
+{
+    g_plain.control->SetMinSize(g_masked.control->GetSize());
+    g_dialog->GetSizer()->Fit(g_dialog);
+    g_dialog->Layout();
+    WaitUntil([] {
+        return gtk_widget_get_allocated_width(g_plain.entry) ==
+                   gtk_widget_get_allocated_width(g_masked.entry) &&
+               gtk_widget_get_allocated_height(g_plain.entry) ==
+                   gtk_widget_get_allocated_height(g_masked.entry);
+    });
+    Pump(50);
+    return SameFields();
+}
+
+bool TurnOffAnimations()
+{
+    GtkSettings* settings = gtk_settings_get_default();
+    g_object_set(settings, "gtk-enable-animations", FALSE, "gtk-cursor-blink", FALSE, nullptr);
+    gboolean animations = TRUE, blink = TRUE;
+    g_object_get(settings, "gtk-enable-animations", &animations, "gtk-cursor-blink", &blink,
+                 nullptr);
+    return !animations && !blink;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Interleaved repetitions by default; the command line can still override.
-    std::vector<char*> args{argv[0],
-                            const_cast<char*>("--benchmark_enable_random_interleaving=true")};
+    std::vector<char*> args{argv[0]};
     for (int i = 1; i < argc; ++i)
     {
-        // --rounds=N: measurements per side (fewer for a profiler's slow run).
+        // --rounds=N: keys per side; --warmup=N: unrecorded rounds before them.
         if (std::strncmp(argv[i], "--rounds=", 9) == 0)
             g_rounds = std::max(1, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--warmup=", 9) == 0)
+            g_warmup = std::max(0, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--only=", 7) == 0)
             g_only = argv[i] + 7;
         else if (std::strncmp(argv[i], "--side=", 7) == 0)
@@ -317,9 +435,10 @@ int main(int argc, char** argv)
     }
     args.push_back(nullptr);
     int count = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&count, args.data());
+    // The input method in the program itself, as on a desktop without one of
+    // its own: no other process in a key's path.
+    setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
 
-    // A GUI application, started as the GUI tests start theirs.
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(count, args.data()))
     {
@@ -327,48 +446,50 @@ int main(int argc, char** argv)
         return 1;
     }
     wxTheApp->CallOnInit();
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    g_person = std::make_unique<Person>();
+    if (!g_person->Ok() || !TurnOffAnimations())
+    {
+        std::fprintf(stderr, "no XTest connection, or GTK's animations stay on\n");
         return 1;
+    }
+    g_signal_add_emission_hook(g_signal_lookup("key-press-event", GTK_TYPE_WIDGET), 0,
+                               OnKeyEmission, GINT_TO_POINTER(1), nullptr);
+    g_signal_add_emission_hook(g_signal_lookup("key-release-event", GTK_TYPE_WIDGET), 0,
+                               OnKeyEmission, nullptr, nullptr);
 
     g_dialog = new BenchDialog;
+    Watch(g_masked, g_dialog->Amount());
+    Watch(g_plain, g_dialog->Plain());
+    g_plain.control->Bind(wxEVT_KEY_DOWN, [](wxKeyEvent& event) {
+        if (g_plainExtra == PlainExtra::REMOVE_AT_CARET)
+        {
+            const long caret = g_plain.control->GetInsertionPoint();
+            g_plain.control->Remove(caret, caret + 1);
+        }
+        event.Skip();
+    });
     g_dialog->Show(true);
-    if (!WaitUntil([] { return g_dialog->IsShownOnScreen(); }))
+    // Without a window manager the dialog takes the X focus when raised.
+    g_dialog->Raise();
+    if (!WaitUntil([] { return g_dialog->IsShownOnScreen() && g_dialog->IsActive(); }))
     {
-        std::fprintf(stderr, "The dialog was never shown.\n");
+        std::fprintf(stderr, "The dialog was never shown and active.\n");
         return 1;
     }
     Pump(100);
-
-    RegisterAll();
-    MedianReporter reporter;
-    const auto Compare = [](MedianReporter& reporter, const std::string& name,
-                            const std::string& what, const std::string& subject = "masked") {
-        if (!g_side.empty() && g_only == name)
-            benchmark::RunSpecifiedBenchmarks(&reporter, "^" + name + "/" + g_side + "/");
-        else if (g_only.empty() || g_only == name)
-            RunComparison(reporter, name, what, subject);
-    };
-    Compare(reporter, "calibration", "a \"5\" typed in the plain field, against itself", "again");
-    Compare(reporter, "keystroke_empty",
-                  "a \"5\" typed over the empty slot at 0 of the amount field / the same key in a "
-                  "plain field with the same text");
-    Compare(reporter, "keystroke_filled",
-                  "a \"5\" typed over the \"5\" in \"_____5.00\u20AC\" / the same key in a plain "
-                  "field with the same text");
-    Compare(reporter, "keystroke_overwrite",
-            "the empty-slot keystroke / the plain field's Remove(0, 1) and then the same key "
-            "(information: what is left above the floor)");
-    Compare(reporter, "return_tidy",
-                  "Return in the tidy amount field \"___120.00\u20AC\" / Return in a plain field "
-                  "with the same text (neither text changes)");
-    Compare(reporter, "return_untidy",
-                  "Return in \"12___0.00\u20AC\", which it tidies / Return in a plain field, then "
-                  "SetValue of the tidy text");
+    if (!MatchFloor())
+    {
+        std::fprintf(stderr, "The plain field differs from the amount field.\n");
+        return 1;
+    }
+    std::printf("%d keys a side after %d unrecorded rounds, %d ms between keys\n", g_rounds,
+                g_warmup, PAUSE_MS);
+    const bool ok = RunAll();
 
     g_dialog->Destroy();
     Pump(20);
+    g_person.reset();
     wxTheApp->OnExit();
     wxEntryCleanup();
-    benchmark::Shutdown();
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // Start-up time (to the dialog's window being mapped) and peak memory of the
-// demo against its floor, the same dialog with plain text fields (plaindemo),
+// demo as the README starts it (build/app/maskdemo, with the shared library)
+// against its floor, the same dialog with plain text fields (plaindemo),
 // and for information against a bare dialog with four plain fields. The floor
 // runs twice per round, as two sides, to show how far identical programs come
 // apart. The programs are started in turn on one X display, in an order that
@@ -241,6 +242,7 @@ int main(int argc, char** argv)
     Program* programs[] = {&demo, &floor, &again, &bare};
     const int count = 4;
     Driver driver(display);
+    std::printf("maskdemo: %s\nplaindemo: %s\nplaindialog: %s\n", argv[1], argv[2], argv[3]);
 
     // One unrecorded start each fills the caches (files, fonts) for all.
     bool ok = driver.RunOnce(demo, false) && driver.RunOnce(floor, false) &&

@@ -1,9 +1,12 @@
 #!/bin/sh
 # Installs the Debian packages that the project needs and that are missing.
 # This list is the one place where they are named. "deps.sh msw" installs what
-# the Windows build needs instead: the mingw-w64 cross compiler and wine. Both
-# add apt's source entries: the toolkit's source package gives the Windows
-# build its source and the GTK build the toolkit's own text control tests.
+# the Windows build needs instead: the mingw-w64 cross compiler and wine;
+# "deps.sh bench" what the benchmarks may use besides (Qt 5, to hold the
+# control's overhead beside that of Qt's masked line edit; scripts/bench.sh
+# installs it, the tests never need it). Each adds apt's source entries: the
+# toolkit's source package gives the Windows build its source and the GTK build
+# the toolkit's own text control tests.
 set -e
 PACKAGES="
     cmake make g++ pkg-config gettext
@@ -21,6 +24,9 @@ MSW_PACKAGES="
     wine wine64
     libgtest-dev cmake make xvfb xauth xdotool imagemagick gettext
 "
+BENCH_PACKAGES="
+    qtbase5-dev libqt5x11extras5-dev
+"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 norecommends=""
@@ -29,6 +35,8 @@ if [ "$1" = msw ]; then
     PACKAGES="$MSW_PACKAGES"
     # Wine's recommendations (Mono, Gecko, fonts, ...) are not needed: 1 GB less.
     norecommends="--no-install-recommends"
+elif [ "$1" = bench ]; then
+    PACKAGES="$BENCH_PACKAGES"
 fi
 # The toolkit's source comes from Debian's source package: apt needs deb-src.
 if ! apt-cache showsrc wxwidgets3.2 2>/dev/null | grep -q '^Package:'; then
