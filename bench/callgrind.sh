@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # The instructions of one key, by callgrind, on each side of gui_bench's
 # comparisons, and of the toolkit calls in it (Remove, WriteText,
 # SetInsertionPoint, the GetValue reads, GTK's edits, the drawing), each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // The real control on a (virtual) display against its floor: a plain
 // wxTextCtrl of the same style, laid-out size and font in the same shown
 // dialog, given the same key with the same text and caret. The keys come

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 #include "bench/keytiming.h"
 
 #include <X11/Xlib.h>

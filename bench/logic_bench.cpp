@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // The window-free logic: rendering, extraction and number text of the demo's
 // four fields, the character classes, and one step of the key map.
 #include "bench/comparison.h"

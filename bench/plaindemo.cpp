@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // The floor for the demo's start-up and memory: the demo's dialog as it is
 // (title, label, fonts, buttons, line, icon, sizes, the texts it shows) with
 // plain wxTextCtrl fields in place of the masked ones. Kept in step with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // For information beside the demo's start-up and memory: a bare dialog with
 // four plain text fields and nothing else, ended by a close request as the
 // demo is. The floor that counts is plaindemo, the demo's own dialog.

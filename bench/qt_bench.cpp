@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Qt 5's masked line edit against its plain one, measured as gui_bench
 // measures the control: real keys through the X server (XTest) to a shown
 // window on the xcb platform, the caret not blinking, each key timed from its

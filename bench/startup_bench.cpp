@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Start-up time (to the dialog's window being mapped) and peak memory of the
 // demo as the README starts it (build/app/maskdemo, with the shared library)
 // against its floor, the same dialog with plain text fields (plaindemo),

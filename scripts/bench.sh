@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Installs what is missing, builds the demo as the README starts it (build/,
 # shared library, through build.sh) and the benchmarks in build-bench/
 # (Release), and runs them all RUNS times (default 1): the window-free logic;

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Installs the Debian packages that the project needs and that are missing.
 # This list is the one place where they are named. "deps.sh msw" installs what
 # the Windows build needs instead: the mingw-w64 cross compiler and wine;
