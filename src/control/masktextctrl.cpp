@@ -328,7 +328,9 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
         // OnKeyDown has done Return's work; the toolkit's is its default button.
         const bool goesOn = m_returnGoesOn || IsMultiLine();
         m_returnGoesOn = false;
-        if (goesOn && !IsMultiLine() && NATIVE_STYLE != 0)
+        // With wxTE_PROCESS_ENTER the toolkit would send wxEVT_TEXT_ENTER once
+        // more before it pressed the button: the field presses it itself.
+        if (goesOn && !IsMultiLine() && (NATIVE_STYLE != 0 || m_processEnter))
             ClickDefaultButton();
         else if (goesOn)
             event.Skip();

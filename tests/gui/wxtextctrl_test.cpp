@@ -130,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         ReturnCase{"masked, the handler skips", wxTE_PROCESS_ENTER, MASK_INTEGER, true, true, "42", "___42", 1, 0,
                    true},
+        ReturnCase{"masked, not advancing, the handler skips", wxTE_PROCESS_ENTER, MASK_INTEGER, false, true, "42",
+                   "___42", 1, 1, false},
         ReturnCase{"empty mask, not advancing", 0, MASK_NONE, false, false, "ab", "ab", 0, 1, false}),
     [](const ::testing::TestParamInfo<ReturnCase>& info) { return "Case" + std::to_string(info.index); });
 #endif
