@@ -77,10 +77,7 @@ struct Field
 BenchDialog* g_dialog = nullptr;
 Field g_masked;
 Field g_plain;
-int g_rounds = 1000;
-int g_warmup = 30;
-std::string g_only; // --only=NAME: that comparison alone
-std::string g_side; // --side=SIDE: with --only, that side alone (for a profiler)
+KeyOptions g_options;
 
 // What the plain field does in a key besides its own work, for the floors
 // that do more than a plain key.
@@ -272,20 +269,13 @@ const Case UNTIDY_RETURN{L"12___0.00\u20AC", 2, XK_Return, L"___120.00\u20AC", 0
 bool Run(const std::string& name, const std::string& what, std::vector<Side> sides,
          const std::vector<Ratio>& ratios)
 {
-    if (!g_only.empty() && g_only != name)
+    if (LeftOut(g_options, name))
         return true;
-    if (!g_side.empty())
-        sides.erase(std::remove_if(sides.begin(), sides.end(),
-                                   [](const Side& side) { return side.name != g_side; }),
-                    sides.end());
-    if (sides.empty())
-    {
-        std::fprintf(stderr, "%s has no side %s\n", name.c_str(), g_side.c_str());
+    if (!KeepChosenSide(g_options, name, sides))
         return false;
-    }
     const long maskedEnters = g_masked.textEnters;
     const long plainEnters = g_plain.textEnters;
-    if (!Compare(name, what, sides, ratios, g_rounds, g_warmup))
+    if (!Compare(name, what, sides, ratios, g_options.rounds, g_options.warmup))
         return false;
     // Information: how many a Return sends in each field (every key counts,
     // the unrecorded ones too).
@@ -293,7 +283,7 @@ bool Run(const std::string& name, const std::string& what, std::vector<Side> sid
         const auto count = std::count_if(sides.begin(), sides.end(), [&field](const Side& side) {
             return side.watch == &field.watch;
         });
-        return static_cast<double>(count * (g_rounds + g_warmup));
+        return static_cast<double>(count * (g_options.rounds + g_options.warmup));
     };
     if (g_masked.textEnters != maskedEnters || g_plain.textEnters != plainEnters)
         std::printf("  wxEVT_TEXT_ENTER a key: %.2f in the masked field, %.2f in the plain "
@@ -419,22 +409,7 @@ bool TurnOffAnimations()
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> args{argv[0]};
-    for (int i = 1; i < argc; ++i)
-    {
-        // --rounds=N: keys per side; --warmup=N: unrecorded rounds before them.
-        if (std::strncmp(argv[i], "--rounds=", 9) == 0)
-            g_rounds = std::max(1, std::atoi(argv[i] + 9));
-        else if (std::strncmp(argv[i], "--warmup=", 9) == 0)
-            g_warmup = std::max(0, std::atoi(argv[i] + 9));
-        else if (std::strncmp(argv[i], "--only=", 7) == 0)
-            g_only = argv[i] + 7;
-        else if (std::strncmp(argv[i], "--side=", 7) == 0)
-            g_side = argv[i] + 7;
-        else
-            args.push_back(argv[i]);
-    }
-    args.push_back(nullptr);
+    std::vector<char*> args = ReadKeyOptions(argc, argv, g_options);
     int count = static_cast<int>(args.size()) - 1;
     // The input method in the program itself, as on a desktop without one of
     // its own: no other process in a key's path.
@@ -483,8 +458,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "The plain field differs from the amount field.\n");
         return 1;
     }
-    std::printf("%d keys a side after %d unrecorded rounds, %d ms between keys\n", g_rounds,
-                g_warmup, PAUSE_MS);
+    std::printf("%d keys a side after %d unrecorded rounds, %d ms between keys\n", g_options.rounds,
+                g_options.warmup, PAUSE_MS);
     const bool ok = RunAll();
 
     g_dialog->Destroy();

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <map>
 #include <thread>
@@ -187,4 +189,40 @@ bool Compare(const std::string& name, const std::string& what, std::vector<Side>
     }
     std::fflush(stdout);
     return true;
+}
+
+std::vector<char*> ReadKeyOptions(int argc, char** argv, KeyOptions& options)
+{
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::strncmp(argv[i], "--rounds=", 9) == 0)
+            options.rounds = std::max(1, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--warmup=", 9) == 0)
+            options.warmup = std::max(0, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--only=", 7) == 0)
+            options.only = argv[i] + 7;
+        else if (std::strncmp(argv[i], "--side=", 7) == 0)
+            options.side = argv[i] + 7;
+        else
+            rest.push_back(argv[i]);
+    }
+    rest.push_back(nullptr);
+    return rest;
+}
+
+bool LeftOut(const KeyOptions& options, const std::string& name)
+{
+    return !options.only.empty() && options.only != name;
+}
+
+bool KeepChosenSide(const KeyOptions& options, const std::string& name, std::vector<Side>& sides)
+{
+    if (!options.side.empty())
+        sides.erase(std::remove_if(sides.begin(), sides.end(),
+                                   [&options](const Side& side) { return side.name != options.side; }),
+                    sides.end());
+    if (sides.empty())
+        std::fprintf(stderr, "%s has no side %s\n", name.c_str(), options.side.c_str());
+    return !sides.empty();
 }

@@ -99,4 +99,26 @@ struct Ratio
 bool Compare(const std::string& name, const std::string& what, std::vector<Side>& sides,
              const std::vector<Ratio>& ratios, int rounds, int warmup);
 
+// The command line of the key benchmarks: --rounds=N keys a side, --warmup=N
+// unrecorded rounds before them, --only=NAME that comparison alone, and
+// --side=SIDE with it that side alone (for a profiler).
+struct KeyOptions
+{
+    int rounds = 1000;
+    int warmup = 30;
+    std::string only;
+    std::string side;
+};
+
+// Takes the benchmark's own options out of the command line; what is left
+// (the toolkit's), ending in a null pointer.
+std::vector<char*> ReadKeyOptions(int argc, char** argv, KeyOptions& options);
+
+// Whether --only leaves comparison `name` out.
+bool LeftOut(const KeyOptions& options, const std::string& name);
+
+// Keeps the side that --side names, if it is given; false, with a message,
+// when it names none of them.
+bool KeepChosenSide(const KeyOptions& options, const std::string& name, std::vector<Side>& sides);
+
 #endif

@@ -46,10 +46,7 @@ struct Field
 Field g_masked;
 Field g_plain;
 QPushButton* g_park = nullptr;
-int g_rounds = 1000;
-int g_warmup = 30;
-std::string g_only;
-std::string g_side;
+KeyOptions g_options;
 
 // Sees the fields' keys before they handle them, and their paints.
 class Watcher : public QObject
@@ -167,16 +164,14 @@ Case PlainCase(const Case& c)
 
 bool Run(const std::string& name, const std::string& what, std::vector<Side> sides)
 {
-    if (!g_only.empty() && g_only != name)
+    if (LeftOut(g_options, name))
         return true;
-    if (!g_side.empty())
-        sides.erase(std::remove_if(sides.begin(), sides.end(),
-                                   [](const Side& side) { return side.name != g_side; }),
-                    sides.end());
+    if (!KeepChosenSide(g_options, name, sides))
+        return false;
     return Compare(name, what, sides,
                    {{"masked", "floor", ""},
                     {"floor-again", "floor", "(the floor against itself)"}},
-                   g_rounds, g_warmup);
+                   g_options.rounds, g_options.warmup);
 }
 
 bool RunAll()
@@ -220,21 +215,7 @@ bool WaitFor(const std::function<bool()>& condition, int ms = 5000)
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> args{argv[0]};
-    for (int i = 1; i < argc; ++i)
-    {
-        if (std::strncmp(argv[i], "--rounds=", 9) == 0)
-            g_rounds = std::max(1, std::atoi(argv[i] + 9));
-        else if (std::strncmp(argv[i], "--warmup=", 9) == 0)
-            g_warmup = std::max(0, std::atoi(argv[i] + 9));
-        else if (std::strncmp(argv[i], "--only=", 7) == 0)
-            g_only = argv[i] + 7;
-        else if (std::strncmp(argv[i], "--side=", 7) == 0)
-            g_side = argv[i] + 7;
-        else
-            args.push_back(argv[i]);
-    }
-    args.push_back(nullptr);
+    std::vector<char*> args = ReadKeyOptions(argc, argv, g_options);
     int count = static_cast<int>(args.size()) - 1;
     // The same X display as GTK's, without GL and without an input method.
     setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -297,7 +278,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "The plain field differs from the masked one.\n");
         return 1;
     }
-    std::printf("%d keys a side after %d unrecorded rounds, %d ms between keys\n", g_rounds,
-                g_warmup, PAUSE_MS);
+    std::printf("%d keys a side after %d unrecorded rounds, %d ms between keys\n", g_options.rounds,
+                g_options.warmup, PAUSE_MS);
     return RunAll() ? 0 : 1;
 }
