@@ -144,11 +144,11 @@ public:
     void PasteText(const wxString& text);
 
     /// The kind as SetMask left it (MASK_NONE before).
-    int GetKind() const { return m_kind; }
+    int GetKind() const;
     /// The mask as SetMask left it ("" before), without the characters no field can hold.
-    const wxString& GetMask() const { return m_mask; }
+    const wxString& GetMask() const;
     /// Whether Return moves the focus on, as SetMask and SetAdvanceOnEnter left it.
-    bool GetAdvanceOnEnter() const { return m_advanceOnEnter; }
+    bool GetAdvanceOnEnter() const;
 
     /// Whether every slot is filled; a right-aligned field is when it holds a
     /// number (a decimal field always does, an integer one once it has a
@@ -162,9 +162,9 @@ public:
     long GetFirstEmptySlot() const;
 
     /// Whether a refused character also sounds the bell (wxBell); off by default.
-    void SetBellOnError(bool bell) { m_bellOnError = bell; }
+    void SetBellOnError(bool bell);
     /// Whether a refused character sounds the bell.
-    bool GetBellOnError() const { return m_bellOnError; }
+    bool GetBellOnError() const;
 
     /// Turns the field's undo history on or off (off by default, and then
     /// Ctrl+Z and Ctrl+Y type nothing). While on, every edit is one step, undone
@@ -173,7 +173,7 @@ public:
     /// a new history, as a new value does in the toolkit's other entries.
     void SetUndoEnabled(bool enable);
     /// Whether the field keeps an undo history.
-    bool IsUndoEnabled() const { return m_undoEnabled; }
+    bool IsUndoEnabled() const;
     /// Whether there is an edit to undo.
     bool CanUndo() const override;
     /// Whether there is an undone edit to redo.
@@ -185,17 +185,17 @@ public:
 
     /// Off by default: a character typed on a literal only moves the caret past
     /// it. On: it goes into the next slot after the caret, as if the literal had been typed.
-    void SetSkipLiterals(bool skip) { m_skipLiterals = skip; }
+    void SetSkipLiterals(bool skip);
     /// Whether a character typed on a literal goes into the next slot.
-    bool GetSkipLiterals() const { return m_skipLiterals; }
+    bool GetSkipLiterals() const;
 
     /// Off by default. On, in the right-aligned kinds a digit typed into the
     /// whole-number part goes in just left of the decimal point (in the integer
     /// kinds at the last slot) and shifts the digits before it left, as a till
     /// takes them: «1234» typed into «_____0.00€» gives «__1234.00€».
-    void SetNumberEntryFromRight(bool fromRight) { m_numberFromRight = fromRight; }
+    void SetNumberEntryFromRight(bool fromRight);
     /// Whether digits go into the whole-number part from the right.
-    bool GetNumberEntryFromRight() const { return m_numberFromRight; }
+    bool GetNumberEntryFromRight() const;
 
     /// The character an empty slot shows, "_" by default. Only the native field
     /// shows it: GetValue, wxEVT_TEXT, the raw value, the blanked text and every
@@ -205,13 +205,13 @@ public:
     /// can hold, is ignored.
     void SetPlaceholder(wxUniChar placeholder);
     /// The character an empty slot shows while placeholders are shown.
-    wxUniChar GetPlaceholder() const { return m_placeholder; }
+    wxUniChar GetPlaceholder() const;
 
     /// Off by default. On, empty slots show blank (a no-break space) while the
     /// field does not have the focus, and the placeholder while it has.
     void SetPlaceholdersOnlyWhileFocused(bool onlyWhileFocused);
     /// Whether empty slots show blank while the field does not have the focus.
-    bool GetPlaceholdersOnlyWhileFocused() const { return m_placeholdersWhileFocused; }
+    bool GetPlaceholdersOnlyWhileFocused() const;
 
     /// Off by default. On, a decimal field (MASK_DECIMAL, MASK_SIGNED_DECIMAL)
     /// shows its point as the current wxUILocale writes it, «____12,50€» under
@@ -222,16 +222,16 @@ public:
     /// pasted as its point, and the keypad's decimal key as the point.
     void SetLocaleNumbers(bool localeNumbers);
     /// Whether a decimal field shows its point as the locale writes it.
-    bool GetLocaleNumbers() const { return m_localeNumbers; }
+    bool GetLocaleNumbers() const;
 
     /// Off by default. On, the field is tidied when it loses the focus, as
     /// Return and End tidy it (its value laid into the mask again, a decimal
     /// field's number with the mask's decimals: «42____.__€» shows
     /// «____42.00€»), as the toolkit's number validators tidy their field. The
     /// tidying is an edit: one wxEVT_TEXT when the text changes, and a step in the history.
-    void SetTidyOnFocusLoss(bool tidy) { m_tidyOnFocusLoss = tidy; }
+    void SetTidyOnFocusLoss(bool tidy);
     /// Whether the field is tidied when it loses the focus.
-    bool GetTidyOnFocusLoss() const { return m_tidyOnFocusLoss; }
+    bool GetTidyOnFocusLoss() const;
 
     /// The toolkit's WriteText; the field's own edits show its placeholder.
     void WriteText(const wxString& text) override;
@@ -247,7 +247,7 @@ public:
     /// until set, and the toolkit's own then stands.
     void SetAccessibleName(const wxString& name);
     /// The accessible name as SetAccessibleName left it.
-    const wxString& GetAccessibleName() const { return m_accessibleName; }
+    const wxString& GetAccessibleName() const;
 
     /// A description for assistive technology in place of the field's own;
     /// an empty one gives the field's own back.
@@ -315,46 +315,9 @@ private:
     MASKCTRL_LOCAL void DeleteSelection();
     MASKCTRL_LOCAL void TellAccessibility();
 
-    // Until SetMask: a plain wxTextCtrl, with no handler of the control's bound.
-    bool m_masked = false;
-    bool m_processEnter = false;  // the embedder asked for wxEVT_TEXT_ENTER
-    bool m_returnGoesOn = false;  // this Return goes on to the toolkit (the default button)
-    bool m_unshaped = false;      // SetMask left a text out of the mask's shape
-    int m_kind = MASK_NONE;
-    wxString m_mask;
-    wxString m_value;
-    bool m_advanceOnEnter = false;
-
-    wxString m_shown;           // the text listeners were last told of
-    int m_ownChanges = 0;       // nesting depth of the control's own changes
-    int m_announce = 0;         // when the outermost of them sends its event (OwnChange::Announce)
-    bool m_announcing = false;  // the event the control sends itself is on its way
-    unsigned long m_edits = 0;  // counts every edit, so a late caret fix knows it is still due
-    long m_caretToKeep = -1;    // where a foreign change's caret belongs, until restored
-    unsigned long m_caretEdits = 0;
-
-    bool m_bellOnError = false;
-    bool m_skipLiterals = false;
-    bool m_numberFromRight = false;
-    bool m_undoEnabled = false;
-    long m_caretBefore = 0;       // the caret when the outermost change began
-    bool m_embedderChange = false;  // that change is a new value from the embedder
-    bool m_replaying = false;     // that change is an undo or a redo
-    wxUniChar m_placeholder = MASK_PLACEHOLDER;
-    bool m_placeholdersWhileFocused = false;
-    wxUniChar m_shownPlaceholder = MASK_PLACEHOLDER; // what the native text shows for an empty slot
-    bool m_focused = false;
-    bool m_localeNumbers = false;
-    wxUniChar m_shownPoint = MASK_POINT; // what the native text shows for a decimal field's point
-    bool m_tidyOnFocusLoss = false;
-
-    wxString m_spokenFormat;          // the mask in words, once per mask
-    wxString m_accessibleName;
-    wxString m_accessibleDescription; // the embedder's
-    wxString m_toldName;              // what the toolkit's accessible object last heard
-    wxString m_toldDescription;
-
-    std::unique_ptr<Private> m_private; // the history and the refusal, which need the internal headers
+    // All of the field's state: a member added there leaves the class's layout,
+    // and so the library's ABI, as it is.
+    std::unique_ptr<Private> m_private;
 
     wxDECLARE_DYNAMIC_CLASS(MaskTextCtrl);
 };

@@ -55,42 +55,42 @@ public:
 
     // An embedder's change lays in a new value: the history starts again from it.
     explicit OwnChange(MaskTextCtrl* field, Announce announce = IF_CHANGED, bool embedder = false)
-        : m_field(field)
+        : m_field(field), m_state(*field->m_private)
     {
-        if (m_field->m_ownChanges++ == 0)
+        if (m_state.ownChanges++ == 0)
         {
-            m_field->m_announce = announce;
-            m_field->m_embedderChange = embedder;
-            m_field->m_caretBefore = m_field->GetInsertionPoint();
+            m_state.announce = announce;
+            m_state.embedderChange = embedder;
+            m_state.caretBefore = m_field->GetInsertionPoint();
             // A change begins on the text the listeners know: one the toolkit
             // made and has not told of yet (wx tells a key's changes only once
             // the key is handled) is put into the mask first, as part of this one.
             if (m_field->HasUntoldChange())
                 m_field->Reconcile();
         }
-        else if (announce == ALWAYS && m_field->m_announce == IF_CHANGED)
-            m_field->m_announce = ALWAYS;
+        else if (announce == ALWAYS && m_state.announce == IF_CHANGED)
+            m_state.announce = ALWAYS;
     }
 
     ~OwnChange()
     {
-        if (--m_field->m_ownChanges > 0)
+        if (--m_state.ownChanges > 0)
             return;
-        ++m_field->m_edits;
+        ++m_state.edits;
         const wxString text = m_field->GetValue();
-        const wxString before = m_field->m_shown;
+        const wxString before = m_state.shown;
         const bool changed = text != before;
-        m_field->m_shown = text;
+        m_state.shown = text;
         if (changed)
             m_field->TellAccessibility();
-        const int announce = m_field->m_announce;
+        const int announce = m_state.announce;
         if (announce == ALWAYS || (announce == IF_CHANGED && changed))
         {
-            m_field->m_announcing = true;
+            m_state.announcing = true;
             m_field->SendTextUpdatedEvent();
-            m_field->m_announcing = false;
+            m_state.announcing = false;
         }
-        m_field->ChangeEnded(before, announce == NEVER && m_field->m_embedderChange);
+        m_field->ChangeEnded(before, announce == NEVER && m_state.embedderChange);
     }
 
     OwnChange(const OwnChange&) = delete;
@@ -98,6 +98,7 @@ public:
 
 private:
     MaskTextCtrl* m_field;
+    Private& m_state;
 };
 
 // An edit that is only its operation (the clipboard's, from the menu and GTK's signals).
@@ -167,7 +168,7 @@ bool MaskTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& value
                           const wxPoint& pos, const wxSize& size, long style,
                           const wxValidator& validator, const wxString& name)
 {
-    m_processEnter = (style & wxTE_PROCESS_ENTER) != 0;
+    m_private->processEnter = (style & wxTE_PROCESS_ENTER) != 0;
     return wxTextCtrl::Create(parent, id, value, pos, size, style, validator, name);
 }
 
@@ -203,12 +204,12 @@ void MaskTextCtrl::BindMaskHandlers()
     Connect(wxEVT_LEFT_DOWN, wxMouseEventHandler(MaskTextCtrl::OnLeftDown));
     Connect(wxEVT_SET_FOCUS, wxFocusEventHandler(MaskTextCtrl::OnFocusChange));
     Connect(wxEVT_KILL_FOCUS, wxFocusEventHandler(MaskTextCtrl::OnFocusChange));
-    m_focused = FindFocus() == this;
+    m_private->focused = FindFocus() == this;
 }
 
 MaskTextCtrl::~MaskTextCtrl()
 {
-    if (m_masked)
+    if (m_private->masked)
         Disconnect(wxID_ANY, wxID_ANY, wxEVT_CHAR, wxKeyEventHandler(MaskTextCtrl::OnChar));
 }
 
@@ -216,40 +217,40 @@ void MaskTextCtrl::SetMask(int kind, const wxString& mask)
 {
     // GTK's text view and MSW's multi-line EDIT have lines the mask has no place for.
     wxCHECK_RET(!IsMultiLine() || StorableText(mask).empty(), "a multi-line MaskTextCtrl takes no mask");
-    if (!m_masked)
+    if (!m_private->masked)
     {
-        m_shown = GetValue();
+        m_private->shown = GetValue();
         BindMaskHandlers();
-        m_masked = true;
+        m_private->masked = true;
     }
-    m_kind = kind;
-    m_mask = StorableText(mask); // a character no field can show cannot stand in its mask
+    m_private->kind = kind;
+    m_private->mask = StorableText(mask); // a character no field can show cannot stand in its mask
     // Every change goes through the mask, which holds a masked field's length;
     // a native limit would only stop the keypad and the input method.
     if (!IsMultiLine())
         SetMaxLength(0);
     // A mask reads left to right in every language, as numbers and codes do.
     SetLayoutDirection(wxLayout_LeftToRight);
-    m_unshaped = !KeepsMaskShape(m_kind, m_mask, GetValue());
-    m_advanceOnEnter = true;
+    m_private->unshaped = !KeepsMaskShape(m_private->kind, m_private->mask, GetValue());
+    m_private->advanceOnEnter = true;
     m_private->history.Clear(); // steps of another mask would not keep this one's shape
     InvalidateBestSize();
-    m_spokenFormat = DescribeMask(m_kind, m_mask);
+    m_private->spokenFormat = DescribeMask(m_private->kind, m_private->mask);
     TellAccessibility();
     ShowPlaceholderNow(); // a point shown as the locale writes it, in the decimal kinds only
 }
 
 void MaskTextCtrl::SetAdvanceOnEnter(bool advance)
 {
-    m_advanceOnEnter = advance;
+    m_private->advanceOnEnter = advance;
 }
 
 void MaskTextCtrl::SetRawValue(const wxString& value)
 {
     // Left open: a raw value writes its point as «.» in every locale; «12,50» reads as 12.
     OwnChange change(this, OwnChange::ALWAYS, true);
-    const Rendering rendering = RenderValue(m_kind, m_mask, value);
-    m_value = rendering.value;
+    const Rendering rendering = RenderValue(m_private->kind, m_private->mask, value);
+    m_private->value = rendering.value;
     ShowDisplay(rendering.display);
 }
 
@@ -257,15 +258,15 @@ void MaskTextCtrl::SetRawValue(const wxString& value)
 void MaskTextCtrl::ReRender()
 {
     const wxString shown = GetValue();
-    m_value = ExtractRawValue(m_kind, m_mask, shown);
-    const wxString display = RenderNormalised(m_kind, m_mask, m_value);
+    m_private->value = ExtractRawValue(m_private->kind, m_private->mask, shown);
+    const wxString display = RenderNormalised(m_private->kind, m_private->mask, m_private->value);
     if (display != shown)
         ShowDisplay(display); // a tidy field is left alone: nothing to set, nothing to read back
 }
 
 void MaskTextCtrl::ShowDisplay(const wxString& display)
 {
-    m_unshaped = false;
+    m_private->unshaped = false;
     OwnChange change(this);
     SetValue(display);
 }
@@ -273,24 +274,24 @@ void MaskTextCtrl::ShowDisplay(const wxString& display)
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the public signature takes a copy.
 wxString MaskTextCtrl::FormatNumber(wxString text) const
 {
-    return ::FormatNumber(m_kind, m_mask, text);
+    return ::FormatNumber(m_private->kind, m_private->mask, text);
 }
 
 wxString MaskTextCtrl::GetRawValue()
 {
-    m_value = GetValue();
-    return ExtractRawValue(m_kind, m_mask, m_value);
+    m_private->value = GetValue();
+    return ExtractRawValue(m_private->kind, m_private->mask, m_private->value);
 }
 
 wxString MaskTextCtrl::GetRawValue() const
 {
-    return ExtractRawValue(m_kind, m_mask, GetValue());
+    return ExtractRawValue(m_private->kind, m_private->mask, GetValue());
 }
 
 wxString MaskTextCtrl::GetBlankedText()
 {
-    m_value = GetValue();
-    return BlankPlaceholders(m_value);
+    m_private->value = GetValue();
+    return BlankPlaceholders(m_private->value);
 }
 
 wxString MaskTextCtrl::GetBlankedText() const
@@ -300,7 +301,7 @@ wxString MaskTextCtrl::GetBlankedText() const
 
 void MaskTextCtrl::Clear()
 {
-    if (m_masked)
+    if (m_private->masked)
         SetValue(wxString());
     else
         wxTextCtrl::Clear();
@@ -326,11 +327,11 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)
     {
         // OnKeyDown has done Return's work; the toolkit's is its default button.
-        const bool goesOn = m_returnGoesOn || IsMultiLine();
-        m_returnGoesOn = false;
+        const bool goesOn = m_private->returnGoesOn || IsMultiLine();
+        m_private->returnGoesOn = false;
         // With wxTE_PROCESS_ENTER the toolkit would send wxEVT_TEXT_ENTER once
         // more before it pressed the button: the field presses it itself.
-        if (goesOn && !IsMultiLine() && (NATIVE_STYLE != 0 || m_processEnter))
+        if (goesOn && !IsMultiLine() && (NATIVE_STYLE != 0 || m_private->processEnter))
             ClickDefaultButton();
         else if (goesOn)
             event.Skip();
@@ -347,7 +348,7 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
     state.selectionFrom = from;
     state.selectionTo = to;
     // Entry from the right reads the number, typing over a selection its slots.
-    const wxString text = m_numberFromRight || from != to ? GetValue() : wxString();
+    const wxString text = m_private->numberFromRight || from != to ? GetValue() : wxString();
     state.text = &text;
     const KeyEdit edit = EditForChar(state, typing.keypadPoint ? int(WXK_NUMPAD_DECIMAL) : key,
                                      event.GetUnicodeKey(), event.GetModifiers());
@@ -367,7 +368,7 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
 void MaskTextCtrl::KeepSelectionAfterRefusal(const TypingKey& typing)
 {
     m_private->keptSelection = typing;
-    m_private->keptSelection.edits = m_edits;
+    m_private->keptSelection.edits = m_private->edits;
     CallAfter(&MaskTextCtrl::RestoreKeptSelection);
 }
 
@@ -377,7 +378,7 @@ void MaskTextCtrl::RestoreKeptSelection()
     if (!kept.pending)
         return;
     kept.pending = false;
-    if (kept.edits != m_edits)
+    if (kept.edits != m_private->edits)
         return;
     if (kept.caret == kept.from)
         SetSelection(kept.from, kept.to); // the toolkit puts the caret at the first end
@@ -390,7 +391,7 @@ MaskTextCtrl::TypingKey MaskTextCtrl::TakeTypingKey()
 {
     const TypingKey typing = m_private->typing;
     m_private->typing = TypingKey();
-    return typing.pending && typing.edits == m_edits ? typing : TypingKey();
+    return typing.pending && typing.edits == m_private->edits ? typing : TypingKey();
 }
 
 void MaskTextCtrl::CopySelection()
@@ -435,7 +436,7 @@ void MaskTextCtrl::GetSelectionOrCaret(long& from, long& to) const
 void MaskTextCtrl::OnClipboardEvent(wxClipboardTextEvent& event)
 {
     const bool cut = event.GetEventType() == wxEVT_TEXT_CUT;
-    if (m_mask.empty() && (cut || IsMultiLine()))
+    if (m_private->mask.empty() && (cut || IsMultiLine()))
         event.Skip();
     else
         ApplyEdit(ClipboardEdit(cut ? EditOp::CUT : EditOp::PASTE));
@@ -445,7 +446,7 @@ void MaskTextCtrl::OnClipboardEvent(wxClipboardTextEvent& event)
 // delete and insert emoji past the mask).
 void MaskTextCtrl::OnContextMenu(wxContextMenuEvent& event)
 {
-    if (m_mask.empty())
+    if (m_private->mask.empty())
     {
         event.Skip();
         return;
@@ -501,7 +502,7 @@ void MaskTextCtrl::OnMiddleDown(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    if (m_mask.empty())
+    if (m_private->mask.empty())
     {
         const wxString primary = ClipboardText(true);
         const long at = PositionAt(event.GetPosition());
@@ -560,13 +561,13 @@ void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
     // Return tidies, tells an embedder who asked for wxEVT_TEXT_ENTER, and then
     // moves the focus on, or else goes on to the dialog's default button.
     ReRender();
-    m_returnGoesOn = false;
-    if (m_processEnter && SendTextEnter())
+    m_private->returnGoesOn = false;
+    if (m_private->processEnter && SendTextEnter())
         return;
-    if (m_advanceOnEnter)
+    if (m_private->advanceOnEnter)
         Navigate(wxNavigationKeyEvent::IsForward);
     else
-        m_returnGoesOn = true;
+        m_private->returnGoesOn = true;
 }
 
 // As the toolkit sends it: handled unless a handler skips it.
@@ -597,9 +598,9 @@ FieldState MaskTextCtrl::State()
 {
     TakeInUntoldChange();
     LayIntoMask();
-    FieldState state{m_kind, m_mask, GetInsertionPoint(), GetLastPosition(),
-                     HasFlag(wxTE_PROCESS_TAB), m_skipLiterals, m_numberFromRight};
-    state.numbers = LocaleNumberChars(m_kind);
+    FieldState state{m_private->kind, m_private->mask, GetInsertionPoint(), GetLastPosition(),
+                     HasFlag(wxTE_PROCESS_TAB), m_private->skipLiterals, m_private->numberFromRight};
+    state.numbers = LocaleNumberChars(m_private->kind);
     return state;
 }
 
@@ -609,26 +610,26 @@ FieldState MaskTextCtrl::State()
 // which its key-down collapsed.
 void MaskTextCtrl::TakeInUntoldChange()
 {
-    if (m_ownChanges == 0 && !m_mask.empty() && HasUntoldChange())
+    if (m_private->ownChanges == 0 && !m_private->mask.empty() && HasUntoldChange())
     {
         const OwnChange reconciled(this);
     }
     if (m_private->selectionRestored)
     {
         m_private->selectionRestored = false;
-        m_private->typing.edits = m_edits;
+        m_private->typing.edits = m_private->edits;
     }
 }
 
 void MaskTextCtrl::LayIntoMask()
 {
-    if (!m_unshaped)
+    if (!m_private->unshaped)
         return;
-    m_unshaped = false;
+    m_private->unshaped = false;
     // A new value, as SetValue's: the history starts from it.
     OwnChange change(this, OwnChange::IF_CHANGED, true);
     const long caret = GetInsertionPoint();
-    ShowDisplay(PasteIntoMask(m_kind, m_mask, GetValue()));
+    ShowDisplay(PasteIntoMask(m_private->kind, m_private->mask, GetValue()));
     SetInsertionPoint(std::min(caret, GetLastPosition()));
 }
 
@@ -639,7 +640,7 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
     {
         // The text stays and nothing is refused: no change to announce or
         // record, no text to read back.
-        ++m_edits;
+        ++m_private->edits;
         MoveCaret(edit);
         return;
     }
@@ -667,11 +668,11 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
         // Without the field's own history these do nothing: the toolkit's Undo
         // would reach wxMSW's EDIT control, which has an undo of its own (GTK's entry none).
         case EditOp::UNDO:
-            if (m_undoEnabled)
+            if (m_private->undoEnabled)
                 Undo();
             break;
         case EditOp::REDO:
-            if (m_undoEnabled)
+            if (m_private->undoEnabled)
                 Redo();
             break;
         case EditOp::REPLACE:
@@ -689,8 +690,8 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
         case EditOp::CLEAR:
         {
             Remove(0, GetLastPosition());
-            const Rendering cleared = RenderValue(m_kind, m_mask, wxString());
-            m_value = cleared.value;
+            const Rendering cleared = RenderValue(m_private->kind, m_private->mask, wxString());
+            m_private->value = cleared.value;
             ShowDisplay(cleared.display);
             break;
         }
@@ -728,7 +729,7 @@ void MaskTextCtrl::NoteTypingKey(const wxKeyEvent& event)
     if (!IsTypingKey(event.GetKeyCode(), event.GetUnicodeKey(), event.GetModifiers()))
         return;
     typing.pending = true;
-    typing.edits = m_edits;
+    typing.edits = m_private->edits;
     GetSelection(&typing.from, &typing.to);
     typing.caret = GetInsertionPoint();
     typing.keypadPoint = event.GetKeyCode() == WXK_NUMPAD_DECIMAL || event.GetKeyCode() == WXK_NUMPAD_SEPARATOR;
@@ -751,13 +752,13 @@ void MaskTextCtrl::CollapseSelectionForTyping()
 
 bool MaskTextCtrl::TryBefore(wxEvent& event)
 {
-    if (!m_masked || event.GetEventType() != wxEVT_TEXT || event.GetEventObject() != this ||
-        m_announcing)
+    if (!m_private->masked || event.GetEventType() != wxEVT_TEXT || event.GetEventObject() != this ||
+        m_private->announcing)
         return wxTextCtrl::TryBefore(event);
     // The control's own steps are announced once, when its change ends; and an
     // event for a text the listeners already know (GTK reports a key's changes
     // once more after the key) is not news.
-    if (m_ownChanges > 0 || GetValue() == m_shown)
+    if (m_private->ownChanges > 0 || GetValue() == m_private->shown)
         return true;
     // A change the toolkit made is put back into the mask and then announced
     // as the control's own are, so that its events come in the same order:
@@ -783,34 +784,35 @@ bool MaskTextCtrl::TryBefore(wxEvent& event)
 void MaskTextCtrl::KeepCaretAfterForeignChange()
 {
 #ifdef __WXGTK__
-    m_caretToKeep = GetInsertionPoint();
-    m_caretEdits = ++m_edits;
+    m_private->caretToKeep = GetInsertionPoint();
+    m_private->caretEdits = ++m_private->edits;
     CallAfter(&MaskTextCtrl::RestoreKeptCaret);
 #endif // wxMSW leaves the caret where the mask put it
 }
 
 void MaskTextCtrl::RestoreKeptCaret()
 {
-    if (m_caretToKeep >= 0 && m_edits == m_caretEdits && GetInsertionPoint() != m_caretToKeep)
-        SetInsertionPoint(m_caretToKeep);
-    m_caretToKeep = -1;
+    Private& state = *m_private;
+    if (state.caretToKeep >= 0 && state.edits == state.caretEdits && GetInsertionPoint() != state.caretToKeep)
+        SetInsertionPoint(state.caretToKeep);
+    state.caretToKeep = -1;
 }
 
 void MaskTextCtrl::SetInsertionPoint(long pos)
 {
-    m_caretToKeep = -1; // placed since: nothing to put back
+    m_private->caretToKeep = -1; // placed since: nothing to put back
     wxTextCtrl::SetInsertionPoint(pos);
 }
 
 void MaskTextCtrl::SetSelection(long from, long to)
 {
-    m_caretToKeep = -1;
+    m_private->caretToKeep = -1;
     wxTextCtrl::SetSelection(from, to);
 }
 
 void MaskTextCtrl::OnLeftDown(wxMouseEvent& event)
 {
-    m_caretToKeep = -1; // a click places the caret itself
+    m_private->caretToKeep = -1; // a click places the caret itself
     m_private->keptSelection = TypingKey();
     event.Skip();
 }
@@ -818,7 +820,7 @@ void MaskTextCtrl::OnLeftDown(wxMouseEvent& event)
 // Whether the text is not the one the listeners know.
 bool MaskTextCtrl::HasUntoldChange() const
 {
-    return m_masked && GetValue() != m_shown;
+    return m_private->masked && GetValue() != m_private->shown;
 }
 
 // The outermost OwnChange begins here when the text is not the one the
@@ -834,7 +836,8 @@ void MaskTextCtrl::Reconcile()
     if (IsHandlingKeyPress())
     {
         const TypingKey& found = m_private->keyFound;
-        const KeyEdit undeleted = EditForDeletedSelection(m_mask, m_shown, found.from, found.to, changed);
+        const KeyEdit undeleted =
+            EditForDeletedSelection(m_private->mask, m_private->shown, found.from, found.to, changed);
         if (undeleted.op != EditOp::NONE)
         {
             ApplyEdit(undeleted);
@@ -845,7 +848,7 @@ void MaskTextCtrl::Reconcile()
             return;
         }
     }
-    if (m_unshaped)
+    if (m_private->unshaped)
     {
         LayIntoMask(); // no text in the mask's shape to undo the change against
         return;
@@ -853,23 +856,24 @@ void MaskTextCtrl::Reconcile()
     if (IsMultiLine())
         return; // its lines and tabs are its own
     const FieldState state = State();
-    ApplyEdit(EditForForeignChange(state, m_shown, changed));
+    ApplyEdit(EditForForeignChange(state, m_private->shown, changed));
 }
 
 void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
 {
-    if (!m_masked)
+    Private& state = *m_private;
+    if (!state.masked)
     {
         wxTextCtrl::DoSetValue(value, flags);
         return;
     }
-    if (m_ownChanges > 0)
+    if (state.ownChanges > 0)
     {
-        wxTextCtrl::DoSetValue(ShowPlaceholders(m_mask, value, m_shownPlaceholder, 0, m_shownPoint), flags);
+        wxTextCtrl::DoSetValue(ShowPlaceholders(state.mask, value, state.shownPlaceholder, 0, state.shownPoint), flags);
         return;
     }
     OwnChange change(this, (flags & SetValue_SendEvent) != 0 ? OwnChange::ALWAYS : OwnChange::NEVER, true);
-    if (m_mask.empty())
+    if (state.mask.empty())
     {
         DoSetValue(value, flags);
         return;
@@ -878,22 +882,22 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
     // in the mask's shape its point as shown; any other is read as a number
     // the locale writes («1.234,56»), whose «,» is no shown point.
     KeyEdit refusal;
-    const wxUniChar point = KeepsMaskShape(m_kind, m_mask, value) ? m_shownPoint : wxUniChar(MASK_POINT);
-    const wxString laid = PasteIntoMask(m_kind, m_mask, ReadPlaceholders(m_mask, value, m_shownPlaceholder, point),
-                                        &refusal, LocaleNumberChars(m_kind));
-    if (m_private->refusal.refusal == MaskRefusal::NONE)
-        m_private->refusal = refusal;
-    m_unshaped = false;
+    const wxUniChar point = KeepsMaskShape(state.kind, state.mask, value) ? state.shownPoint : wxUniChar(MASK_POINT);
+    const wxString read = ReadPlaceholders(state.mask, value, state.shownPlaceholder, point);
+    const wxString laid = PasteIntoMask(state.kind, state.mask, read, &refusal, LocaleNumberChars(state.kind));
+    if (state.refusal.refusal == MaskRefusal::NONE)
+        state.refusal = refusal;
+    state.unshaped = false;
     DoSetValue(laid, flags);
 }
 
 wxSize MaskTextCtrl::DoGetBestSize() const
 {
     wxSize best = wxTextCtrl::DoGetBestSize();
-    if (!m_mask.empty())
+    if (!m_private->mask.empty())
     {
         // The caret needs a pixel or two beside the last character, or GTK scrolls the text.
-        const int textWidth = GetTextExtent(RenderMask(m_mask)).x + 2;
+        const int textWidth = GetTextExtent(RenderMask(m_private->mask)).x + 2;
         best.x = std::max(best.x, GetSizeFromTextSize(textWidth).x);
     }
     return best;
@@ -903,7 +907,7 @@ wxSize MaskTextCtrl::DoGetBestSize() const
 void MaskTextCtrl::ReplayStep(const wxString& text, long from, long to)
 {
     OwnChange change(this);
-    m_replaying = true;
+    m_private->replaying = true;
     ShowDisplay(text);
     SetSelection(from, to);
 }
@@ -913,18 +917,19 @@ void MaskTextCtrl::ReplayStep(const wxString& text, long from, long to)
 // same, so this is no edit: no event, no step in the history.
 void MaskTextCtrl::ShowPlaceholderNow()
 {
+    Private& state = *m_private;
     const wxUniChar shown =
-        m_placeholdersWhileFocused && !m_focused ? wxUniChar(MASK_HIDDEN_PLACEHOLDER) : m_placeholder;
-    const wxUniChar point = m_localeNumbers ? LocaleNumberChars(m_kind).point : wxUniChar(MASK_POINT);
-    if (shown == m_shownPlaceholder && point == m_shownPoint)
+        state.placeholdersWhileFocused && !state.focused ? wxUniChar(MASK_HIDDEN_PLACEHOLDER) : state.placeholder;
+    const wxUniChar point = state.localeNumbers ? LocaleNumberChars(state.kind).point : wxUniChar(MASK_POINT);
+    if (shown == state.shownPlaceholder && point == state.shownPoint)
         return;
     // Begun while the text still reads with the characters it showed so far.
     const OwnChange change(this);
     const wxString text = GetValue();
     long from = 0, to = 0;
     GetSelection(&from, &to);
-    m_shownPlaceholder = shown;
-    m_shownPoint = point;
+    state.shownPlaceholder = shown;
+    state.shownPoint = point;
     ReplayStep(text, from, to);
 }
 
@@ -934,35 +939,35 @@ void MaskTextCtrl::OnCtrlReturn(wxCommandEvent&)
 
 void MaskTextCtrl::SetAccessibleName(const wxString& name)
 {
-    m_accessibleName = name;
+    m_private->accessibleName = name;
     TellAccessibility();
 }
 
 void MaskTextCtrl::SetAccessibleDescription(const wxString& description)
 {
-    m_accessibleDescription = description;
+    m_private->accessibleDescription = description;
     TellAccessibility();
 }
 
 wxString MaskTextCtrl::GetAccessibleDescription() const
 {
-    if (!m_accessibleDescription.empty())
-        return m_accessibleDescription;
-    return DescribeField(m_spokenFormat, ExtractRawValue(m_kind, m_mask, GetValue()));
+    if (!m_private->accessibleDescription.empty())
+        return m_private->accessibleDescription;
+    return DescribeField(m_private->spokenFormat, ExtractRawValue(m_private->kind, m_private->mask, GetValue()));
 }
 
 // Only what changed goes to the toolkit, which tells listening screen readers of each change.
 void MaskTextCtrl::TellAccessibility()
 {
-    if (m_accessibleName != m_toldName)
+    if (m_private->accessibleName != m_private->toldName)
     {
-        m_toldName = m_accessibleName;
-        SetNativeAccessibleName(this, m_toldName);
+        m_private->toldName = m_private->accessibleName;
+        SetNativeAccessibleName(this, m_private->toldName);
     }
     const wxString description = GetAccessibleDescription();
-    if (description != m_toldDescription)
+    if (description != m_private->toldDescription)
     {
-        m_toldDescription = description;
-        SetNativeAccessibleDescription(this, m_toldDescription);
+        m_private->toldDescription = description;
+        SetNativeAccessibleDescription(this, m_private->toldDescription);
     }
 }

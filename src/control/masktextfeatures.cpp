@@ -15,40 +15,121 @@
 
 using namespace maskctrl;
 
+// The settings' plain accessors, out of line: the state is in Private.
+int MaskTextCtrl::GetKind() const
+{
+    return m_private->kind;
+}
+
+const wxString& MaskTextCtrl::GetMask() const
+{
+    return m_private->mask;
+}
+
+bool MaskTextCtrl::GetAdvanceOnEnter() const
+{
+    return m_private->advanceOnEnter;
+}
+
+void MaskTextCtrl::SetBellOnError(bool bell)
+{
+    m_private->bellOnError = bell;
+}
+
+bool MaskTextCtrl::GetBellOnError() const
+{
+    return m_private->bellOnError;
+}
+
+bool MaskTextCtrl::IsUndoEnabled() const
+{
+    return m_private->undoEnabled;
+}
+
+void MaskTextCtrl::SetSkipLiterals(bool skip)
+{
+    m_private->skipLiterals = skip;
+}
+
+bool MaskTextCtrl::GetSkipLiterals() const
+{
+    return m_private->skipLiterals;
+}
+
+void MaskTextCtrl::SetNumberEntryFromRight(bool fromRight)
+{
+    m_private->numberFromRight = fromRight;
+}
+
+bool MaskTextCtrl::GetNumberEntryFromRight() const
+{
+    return m_private->numberFromRight;
+}
+
+wxUniChar MaskTextCtrl::GetPlaceholder() const
+{
+    return m_private->placeholder;
+}
+
+bool MaskTextCtrl::GetPlaceholdersOnlyWhileFocused() const
+{
+    return m_private->placeholdersWhileFocused;
+}
+
+bool MaskTextCtrl::GetLocaleNumbers() const
+{
+    return m_private->localeNumbers;
+}
+
+void MaskTextCtrl::SetTidyOnFocusLoss(bool tidy)
+{
+    m_private->tidyOnFocusLoss = tidy;
+}
+
+bool MaskTextCtrl::GetTidyOnFocusLoss() const
+{
+    return m_private->tidyOnFocusLoss;
+}
+
+const wxString& MaskTextCtrl::GetAccessibleName() const
+{
+    return m_private->accessibleName;
+}
+
 bool MaskTextCtrl::IsComplete() const
 {
-    return IsMaskComplete(m_kind, m_mask, GetValue());
+    return IsMaskComplete(m_private->kind, m_private->mask, GetValue());
 }
 
 bool MaskTextCtrl::IsEmpty() const
 {
-    return IsMaskEmpty(m_kind, m_mask, GetValue());
+    return IsMaskEmpty(m_private->kind, m_private->mask, GetValue());
 }
 
 long MaskTextCtrl::GetFirstEmptySlot() const
 {
-    return FirstEmptySlot(m_kind, m_mask, GetValue());
+    return FirstEmptySlot(m_private->kind, m_private->mask, GetValue());
 }
 
 void MaskTextCtrl::SetUndoEnabled(bool enable)
 {
-    m_undoEnabled = enable;
+    m_private->undoEnabled = enable;
     m_private->history.Clear();
 }
 
 bool MaskTextCtrl::CanUndo() const
 {
-    return m_undoEnabled ? m_private->history.CanUndo() : wxTextCtrl::CanUndo();
+    return m_private->undoEnabled ? m_private->history.CanUndo() : wxTextCtrl::CanUndo();
 }
 
 bool MaskTextCtrl::CanRedo() const
 {
-    return m_undoEnabled ? m_private->history.CanRedo() : wxTextCtrl::CanRedo();
+    return m_private->undoEnabled ? m_private->history.CanRedo() : wxTextCtrl::CanRedo();
 }
 
 void MaskTextCtrl::Undo()
 {
-    if (!m_undoEnabled)
+    if (!m_private->undoEnabled)
     {
         wxTextCtrl::Undo();
         return;
@@ -61,7 +142,7 @@ void MaskTextCtrl::Undo()
 
 void MaskTextCtrl::Redo()
 {
-    if (!m_undoEnabled)
+    if (!m_private->undoEnabled)
     {
         wxTextCtrl::Redo();
         return;
@@ -74,7 +155,7 @@ void MaskTextCtrl::Redo()
 
 void MaskTextCtrl::AppendUndoItems(wxMenu& menu) const
 {
-    if (!m_undoEnabled)
+    if (!m_private->undoEnabled)
         return;
     menu.Append(wxID_UNDO);
     menu.Append(wxID_REDO);
@@ -93,30 +174,30 @@ void MaskTextCtrl::ChangeEnded(const wxString& before, bool silent)
     m_private->refusal = KeyEdit();
     if (refusal.refusal != MaskRefusal::NONE && !silent)
         SendRefusal(refusal);
-    if (!silent && before != m_shown && !IsMaskComplete(m_kind, m_mask, before) &&
-        IsMaskComplete(m_kind, m_mask, m_shown))
+    if (!silent && before != m_private->shown && !IsMaskComplete(m_private->kind, m_private->mask, before) &&
+        IsMaskComplete(m_private->kind, m_private->mask, m_private->shown))
         SendComplete();
 }
 
 void MaskTextCtrl::RecordStep(const wxString& before)
 {
-    const bool replaying = m_replaying;
-    m_replaying = false;
-    if (!m_undoEnabled || replaying)
+    const bool replaying = m_private->replaying;
+    m_private->replaying = false;
+    if (!m_private->undoEnabled || replaying)
         return;
-    if (m_embedderChange)
+    if (m_private->embedderChange)
         m_private->history.Clear();
     else
-        m_private->history.Record(EditStep{before, m_caretBefore, m_shown, GetInsertionPoint()});
+        m_private->history.Record(EditStep{before, m_private->caretBefore, m_private->shown, GetInsertionPoint()});
 }
 
 void MaskTextCtrl::SendRefusal(const KeyEdit& refusal)
 {
-    if (m_bellOnError)
+    if (m_private->bellOnError)
         wxBell();
     MaskTextEvent event(wxEVT_MASK_REFUSED, GetId());
     event.SetEventObject(this);
-    event.SetString(m_shown);
+    event.SetString(m_private->shown);
     event.SetRefusal(refusal.refused, refusal.refusedAt, refusal.refusal);
     HandleWindowEvent(event);
 }
@@ -125,7 +206,7 @@ void MaskTextCtrl::SendComplete()
 {
     MaskTextEvent event(wxEVT_MASK_COMPLETE, GetId());
     event.SetEventObject(this);
-    event.SetString(m_shown);
+    event.SetString(m_private->shown);
     HandleWindowEvent(event);
 }
 
@@ -133,19 +214,19 @@ void MaskTextCtrl::SetPlaceholder(wxUniChar placeholder)
 {
     if (placeholder < 32 || placeholder == 127 || !IsStorableChar(placeholder))
         return;
-    m_placeholder = placeholder;
+    m_private->placeholder = placeholder;
     ShowPlaceholderNow();
 }
 
 void MaskTextCtrl::SetPlaceholdersOnlyWhileFocused(bool onlyWhileFocused)
 {
-    m_placeholdersWhileFocused = onlyWhileFocused;
+    m_private->placeholdersWhileFocused = onlyWhileFocused;
     ShowPlaceholderNow();
 }
 
 void MaskTextCtrl::SetLocaleNumbers(bool localeNumbers)
 {
-    m_localeNumbers = localeNumbers;
+    m_private->localeNumbers = localeNumbers;
     ShowPlaceholderNow();
 }
 
@@ -166,10 +247,10 @@ NumberChars LocaleNumberChars(int kind)
 
 void MaskTextCtrl::OnFocusChange(wxFocusEvent& event)
 {
-    m_focused = event.GetEventType() == wxEVT_SET_FOCUS;
+    m_private->focused = event.GetEventType() == wxEVT_SET_FOCUS;
     // As the toolkit's number validators do: the value tidied once the person
     // is done with the field.
-    if (!m_focused && m_tidyOnFocusLoss && !IsBeingDeleted())
+    if (!m_private->focused && m_private->tidyOnFocusLoss && !IsBeingDeleted())
     {
         KeyEdit tidy;
         tidy.op = EditOp::RERENDER;
@@ -181,20 +262,22 @@ void MaskTextCtrl::OnFocusChange(wxFocusEvent& event)
 
 wxString MaskTextCtrl::DoGetValue() const
 {
+    const Private& state = *m_private;
     const wxString shown = wxTextCtrl::DoGetValue();
-    return m_shownPlaceholder == MASK_PLACEHOLDER && m_shownPoint == MASK_POINT
+    return state.shownPlaceholder == MASK_PLACEHOLDER && state.shownPoint == MASK_POINT
                ? shown
-               : ReadPlaceholders(m_mask, shown, m_shownPlaceholder, m_shownPoint);
+               : ReadPlaceholders(state.mask, shown, state.shownPlaceholder, state.shownPoint);
 }
 
 void MaskTextCtrl::WriteText(const wxString& text)
 {
-    if (m_ownChanges == 0 || (m_shownPlaceholder == MASK_PLACEHOLDER && m_shownPoint == MASK_POINT))
+    const Private& state = *m_private;
+    if (state.ownChanges == 0 || (state.shownPlaceholder == MASK_PLACEHOLDER && state.shownPoint == MASK_POINT))
     {
         wxTextCtrl::WriteText(text);
         return;
     }
     long from = 0, to = 0;
     GetSelection(&from, &to);
-    wxTextCtrl::WriteText(ShowPlaceholders(m_mask, text, m_shownPlaceholder, from, m_shownPoint));
+    wxTextCtrl::WriteText(ShowPlaceholders(state.mask, text, state.shownPlaceholder, from, state.shownPoint));
 }

@@ -2,8 +2,9 @@
 #ifndef MASKCTRL_PRIVATESTATE_H
 #define MASKCTRL_PRIVATESTATE_H
 
-// The members of MaskTextCtrl that need the library's internal headers, kept
-// out of the installed one.
+// MaskTextCtrl's state, kept out of the installed header: adding to it changes
+// neither the class's layout nor the library's ABI, and it may use the
+// library's internal headers.
 
 #include "maskctrl/masktextctrl.h"
 #include "core/edithistory.h"
@@ -32,6 +33,45 @@ struct MaskTextCtrl::TypingKey
 
 struct MaskTextCtrl::Private
 {
+    // Until SetMask: a plain wxTextCtrl, with no handler of the control's bound.
+    bool masked = false;
+    bool processEnter = false;  // the embedder asked for wxEVT_TEXT_ENTER
+    bool returnGoesOn = false;  // this Return goes on to the toolkit (the default button)
+    bool unshaped = false;      // SetMask left a text out of the mask's shape
+    int kind = MASK_NONE;
+    wxString mask;
+    wxString value;
+    bool advanceOnEnter = false;
+
+    wxString shown;           // the text listeners were last told of
+    int ownChanges = 0;       // nesting depth of the control's own changes
+    int announce = 0;         // when the outermost of them sends its event (OwnChange::Announce)
+    bool announcing = false;  // the event the control sends itself is on its way
+    unsigned long edits = 0;  // counts every edit, so a late caret fix knows it is still due
+    long caretToKeep = -1;    // where a foreign change's caret belongs, until restored
+    unsigned long caretEdits = 0;
+
+    bool bellOnError = false;
+    bool skipLiterals = false;
+    bool numberFromRight = false;
+    bool undoEnabled = false;
+    long caretBefore = 0;       // the caret when the outermost change began
+    bool embedderChange = false;  // that change is a new value from the embedder
+    bool replaying = false;     // that change is an undo or a redo
+    wxUniChar placeholder = MASK_PLACEHOLDER;
+    bool placeholdersWhileFocused = false;
+    wxUniChar shownPlaceholder = MASK_PLACEHOLDER; // what the native text shows for an empty slot
+    bool focused = false;
+    bool localeNumbers = false;
+    wxUniChar shownPoint = MASK_POINT; // what the native text shows for a decimal field's point
+    bool tidyOnFocusLoss = false;
+
+    wxString spokenFormat;          // the mask in words, once per mask
+    wxString accessibleName;
+    wxString accessibleDescription; // the embedder's
+    wxString toldName;              // what the toolkit's accessible object last heard
+    wxString toldDescription;
+
     maskctrl::EditHistory history;
     maskctrl::KeyEdit refusal; // the first character the change refused, told when it ends
     TypingKey typing;
