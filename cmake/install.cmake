@@ -38,6 +38,16 @@ string(REGEX REPLACE "/$" "" MASKCTRL_PC_TO_PREFIX "${MASKCTRL_PC_TO_PREFIX}")
 configure_file(cmake/maskctrl.pc.in ${PROJECT_BINARY_DIR}/maskctrl.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/maskctrl.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 
+# maskctrl_xrc.pc: the XRC handler on top of maskctrl. The toolkit has no
+# pkg-config module of its own (wx-config instead), so its xrc and xml
+# libraries are in Libs, as this build found them.
+if(TARGET maskctrl_xrc)
+    get_target_property(pc_xrc_libs maskctrl_xrc MASKCTRL_TOOLKIT_LIBS)
+    list(JOIN pc_xrc_libs " " MASKCTRL_PC_XRC_LIBS)
+    configure_file(cmake/maskctrl_xrc.pc.in ${PROJECT_BINARY_DIR}/maskctrl_xrc.pc @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/maskctrl_xrc.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+endif()
+
 # cpack -G ZIP: the installed tree as one archive, the package of a Windows
 # (mingw-w64) build; the Debian packages are made by scripts/package.sh. Only at
 # the top level: CPack's set-up is the whole build's, and an embedder's own.

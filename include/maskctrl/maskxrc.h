@@ -8,6 +8,18 @@
 
 #if wxUSE_XRC
 
+// A library of its own: a Windows DLL of it exports its own names, and
+// imports the control's.
+#if defined(_WIN32) && defined(MASKCTRL_SHARED)
+#if defined(MASKCTRL_XRC_BUILDING)
+#define MASKCTRL_XRC_API __declspec(dllexport)
+#else
+#define MASKCTRL_XRC_API __declspec(dllimport)
+#endif
+#else
+#define MASKCTRL_XRC_API MASKCTRL_API
+#endif
+
 /// Places masked fields from XRC files:
 ///
 ///     <object class="MaskTextCtrl" name="amount">
@@ -22,7 +34,7 @@
 /// and the text-control styles. The mask and the value are taken as they
 /// stand: their "_" is no mnemonic, and nothing in them is translated.
 /// XRC's "subclass" attribute is not supported.
-class MASKCTRL_API MaskTextCtrlXmlHandler : public wxXmlResourceHandler
+class MASKCTRL_XRC_API MaskTextCtrlXmlHandler : public wxXmlResourceHandler
 {
 public:
     /// A handler that knows the window and text-control styles.
@@ -33,13 +45,13 @@ public:
     bool CanHandle(wxXmlNode* node) override;
 
 private:
-    int GetKind();
+    MASKCTRL_LOCAL int GetKind();
     wxDECLARE_DYNAMIC_CLASS(MaskTextCtrlXmlHandler);
 };
 
 /// Adds the MaskTextCtrl handler to the toolkit's XRC resources
 /// (wxXmlResource::Get()); call it once, before loading.
-MASKCTRL_API void RegisterMaskXrcHandler();
+MASKCTRL_XRC_API void RegisterMaskXrcHandler();
 
 #endif // wxUSE_XRC
 

@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Installs a build into a fresh prefix and, against the install alone (never
-# the source tree), builds the example with find_package and with pkg-config,
+# the source tree), builds the examples, the XRC one among them, with find_package and with pkg-config,
 # and the embedding project of tests/embed/ the way a project does that found
 # the toolkit with more of its libraries first; runs that project's program,
 # and starts the examples, which must show what they start with, and the
@@ -23,14 +23,25 @@ export PKG_CONFIG_PATH="$lib/pkgconfig"
 # shellcheck disable=SC2046 # the flags are meant to split
 c++ -std=c++17 "$source/examples/dateandamount.cpp" -o "$work/dateandamount-pc" \
     $(pkg-config --cflags --libs maskctrl) -Wl,-rpath,"$lib"
+# shellcheck disable=SC2046
+c++ -std=c++17 "$source/examples/xrcform.cpp" -o "$work/xrcform-pc" \
+    $(pkg-config --cflags --libs maskctrl_xrc) -Wl,-rpath,"$lib"
+[ -x "$work/example/xrcform" ] || { echo "find_package(MaskCtrl OPTIONAL_COMPONENTS xrc) gave no MaskCtrl::maskctrl_xrc"; exit 1; }
 
 "$source/tests/embed/embed_test.sh" package "$work/prefix"
 
+loads() {
+    loaded="$(ldd "$1" | awk -v name="$2" '$1 == name { print $3 }')"
+    [ "$(realpath "$loaded")" = "$(realpath "$lib/$2")" ] ||
+        { echo "$1 does not load $lib/$2"; ldd "$1"; exit 1; }
+}
 if [ -e "$lib/libmaskctrl.so.1" ]; then
-    for program in "$work/example/dateandamount" "$work/dateandamount-pc" "$work/prefix/bin/maskdemo"; do
-        loaded="$(ldd "$program" | awk '$1 == "libmaskctrl.so.1" { print $3 }')"
-        [ "$(realpath "$loaded")" = "$(realpath "$lib/libmaskctrl.so.1")" ] ||
-            { echo "$program does not load $lib/libmaskctrl.so.1"; ldd "$program"; exit 1; }
+    for program in "$work/example/dateandamount" "$work/dateandamount-pc" "$work/prefix/bin/maskdemo" \
+                   "$work/example/xrcform" "$work/xrcform-pc"; do
+        loads "$program" libmaskctrl.so.1
+    done
+    for program in "$work/example/xrcform" "$work/xrcform-pc"; do
+        loads "$program" libmaskctrl_xrc.so.1
     done
 fi
 
@@ -40,10 +51,12 @@ version="$(pkg-config --modversion maskctrl)"
 display() { "$source/scripts/with-display.sh" "$@"; }
 display "$source/tests/install/example_shows.sh" "$work/example/dateandamount" "$version"
 display "$source/tests/install/example_shows.sh" "$work/dateandamount-pc" "$version"
+display "$source/tests/install/xrcform_shows.sh" "$work/example/xrcform" "$version"
+display "$source/tests/install/xrcform_shows.sh" "$work/xrcform-pc" "$version"
 display "$source/tests/install/shows.sh" "$work/prefix/bin/maskdemo" "wxWidgets Application Template"
 for file in share/applications/maskdemo.desktop share/icons/hicolor/16x16/apps/maskdemo.png \
             share/icons/hicolor/32x32/apps/maskdemo.png share/man/man1/maskdemo.1 \
-            include/maskctrl/masktextctrl.h include/maskctrl/version.h; do
+            include/maskctrl/masktextctrl.h include/maskctrl/version.h include/maskctrl/maskxrc.h; do
     [ -f "$work/prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
-echo "installed; the example built with find_package and pkg-config, a project that found the toolkit's net first embedding it with find_package; all started"
+echo "installed; the examples (the XRC one too) built with find_package and pkg-config, a project that found the toolkit's net first embedding it with find_package; all started"
