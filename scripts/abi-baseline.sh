@@ -8,6 +8,5 @@
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/build.sh"
-cmake --build "$root/build" --target maskctrl_abi
-"$root/tests/abi/abi_test.sh" "$root/build/tests/abi/lib/libmaskctrl.so" "$root" \
+"$root/tests/abi/abi_test.sh" "$root/build/src/libmaskctrl.so" "$root" \
     "$root/build/tests/abi/baseline" --write-baseline

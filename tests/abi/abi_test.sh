@@ -14,6 +14,8 @@ work="$3"
 mkdir -p "$work"
 rm -f "$work"/*.dump
 
+readelf -S "$library" | grep -q '\.debug_info' ||
+    { echo "$library has no debug information: build it with -g (RelWithDebInfo, Debug)"; exit 1; }
 soname="$(readelf -d "$library" | sed -n 's/.*(SONAME).*\[\(.*\)\].*/\1/p')"
 [ -n "$soname" ] || { echo "no SONAME in $library"; exit 1; }
 # libmaskctrl.so.1.0.0 is version 1.0.
