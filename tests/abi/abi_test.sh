@@ -52,6 +52,32 @@ abi-compliance-checker -l maskctrl -binary -old "$work/baseline.dump" -new "$wor
 grep -E '^(Binary compatibility|Total binary)' "$work/checker.log" || cat "$work/checker.log"
 awk -f "$root/tests/abi/report.awk" "$work/report.html"
 echo "report: $work/report.html"
+# abi-compliance-checker lets a virtual function be added at the end of a class
+# that the library derives nothing from; but an application's class derived
+# from it has its own virtual functions in the slots after the old end, where
+# the library would call the new one. Any public class's virtual table that
+# changed its length is a break.
+perl -e '
+    sub slots {
+        open(my $file, "<", $_[0]) or die "$_[0]: $!";
+        my $dump = eval do { local $/; <$file> } or die "$_[0]: $@";
+        my %slots;
+        for my $type (values %{$dump->{TypeInfo}}) {
+            next unless $type->{VTable} && $type->{Header} && $dump->{Headers}{$type->{Header}};
+            $slots{$type->{Name}} = keys %{$type->{VTable}};
+        }
+        return %slots;
+    }
+    my %old = slots($ARGV[0]);
+    my %new = slots($ARGV[1]);
+    my $changed = 0;
+    for my $class (sort keys %old) {
+        next if !exists $new{$class} || $new{$class} == $old{$class};
+        print "virtual table of $class: $old{$class} -> $new{$class} entries\n";
+        $changed = 1;
+    }
+    exit $changed;
+' "$work/baseline.dump" "$work/current.dump" || status=1
 [ "$status" -eq 0 ] && exit 0
 if [ "$soname" != "$baseline_soname" ]; then
     echo "SONAME $baseline_soname -> $soname: the break is declared (scripts/abi-baseline.sh writes the new baseline)"
