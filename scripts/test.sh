@@ -5,9 +5,10 @@
 # (gcc, warnings as errors), a clang build (warnings as errors) with short runs
 # of the fuzzers (FUZZ_SECONDS each, 30 by default), a memory check of the real
 # demo, the tests of the plain build (shared library), installing and embedding
-# included, the API reference (a Doxygen warning fails), the Debian packages:
-# built, unpacked into a throw-away directory, used, and checked by lintian,
-# and the Windows build with its tests under wine (scripts/test-msw.sh).
+# included, and the shared library's ABI held to the baseline in abi/
+# (AbiMatchesBaseline), the API reference (a Doxygen warning fails), the Debian
+# packages: built, unpacked into a throw-away directory, used, and checked by
+# lintian, and the Windows build with its tests under wine (scripts/test-msw.sh).
 # Tests that open windows get virtual displays of their own; no display is needed.
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
