@@ -15,9 +15,15 @@
 /// complete (wxEVT_MASK_COMPLETE, where the character is 0, the position -1
 /// and the reason MaskRefusal::NONE). GetString() holds the field's text.
 ///
-///     field->Bind(wxEVT_MASK_REFUSED, [](MaskTextEvent& event) {
-///         if (event.GetReason() == MaskRefusal::PAST_END) ...
-///     });
+/// @snippet examples.cpp refusal
+///
+/// @beginEventTable{MaskTextEvent}
+/// @event{EVT_MASK_REFUSED(id, func)}
+///     Process a wxEVT_MASK_REFUSED event, sent after the edit's wxEVT_TEXT.
+/// @event{EVT_MASK_COMPLETE(id, func)}
+///     Process a wxEVT_MASK_COMPLETE event, sent after the edit's wxEVT_TEXT
+///     and its wxEVT_MASK_REFUSED, if any.
+/// @endEventTable
 class MASKCTRL_API MaskTextEvent : public wxCommandEvent
 {
 public:

@@ -39,12 +39,23 @@ struct KeyEdit;
 /// wxEVT_MASK_COMPLETE if the edit filled the last empty slot. ChangeValue
 /// sends none of them.
 ///
-/// @code
-/// auto* amount = new MaskTextCtrl(parent, wxID_ANY);
-/// amount->SetMask(MASK_DECIMAL, "######.##");
-/// amount->SetRawValue("12.5");           // shows «____12.50»
-/// wxString raw = amount->GetRawValue();  // «12.50»
-/// @endcode
+/// @snippet examples.cpp field
+///
+/// @beginEventEmissionTable{MaskTextEvent}
+/// @event{EVT_MASK_REFUSED(id, func)}
+///     Process a wxEVT_MASK_REFUSED event: a typed or pasted character was
+///     left out, not of the field's kind or past its last slot
+///     (MaskTextEvent::GetRefusedChar, MaskTextEvent::GetPosition,
+///     MaskTextEvent::GetReason).
+/// @event{EVT_MASK_COMPLETE(id, func)}
+///     Process a wxEVT_MASK_COMPLETE event: an edit filled the last empty slot.
+/// @endEventTable
+///
+/// As a wxTextCtrl it also sends the toolkit's wxCommandEvent events:
+/// EVT_TEXT(id, func) once for every edit, with the final text, and
+/// EVT_TEXT_ENTER(id, func) for Return with wxTE_PROCESS_ENTER.
+///
+/// @see MaskValidator, MaskTextCtrlXmlHandler
 class MASKCTRL_API MaskTextCtrl : public wxTextCtrl
 {
 public:

@@ -13,8 +13,7 @@ class MaskTextCtrl;
 /// the field, TransferDataFromWindow reads it back, and Validate refuses a field
 /// that is not complete (unless told otherwise) and says why in a message box.
 ///
-///     double amount = 12.5;
-///     field->SetValidator(MaskValidator(&amount)); // «____12.50» in «######.##» once transferred
+/// @snippet examples.cpp validator
 ///
 /// A wxString takes the raw value as GetRawValue gives it; a long or a double
 /// takes the field's number (a field without one reads as 0; a long is the

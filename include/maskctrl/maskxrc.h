@@ -22,13 +22,7 @@
 
 /// Places masked fields from XRC files:
 ///
-///     <object class="MaskTextCtrl" name="amount">
-///         <kind>MASK_DECIMAL</kind>        <!-- a MaskKind name or its number -->
-///         <mask>######.##</mask>
-///         <value>12.5</value>              <!-- the raw value -->
-///         <advance>0</advance>             <!-- SetAdvanceOnEnter; on by default -->
-///         <style>wxTE_PROCESS_TAB</style>
-///     </object>
+/// @snippet amount.xrc amount
 ///
 /// with the usual window properties (size, pos, tooltip, enabled, font, ...)
 /// and the text-control styles. The mask and the value are taken as they

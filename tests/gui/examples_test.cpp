@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
+// The API reference's examples (docs/examples/), run in shown windows: what
+// each example's comments claim between « and » is what it gives.
+#include "guitest.h"
+
+#include "docs/examples/examples.h"
+#include "maskctrl/masktextctrl.h"
+
+#include <wx/dialog.h>
+#include <wx/ffile.h>
+#include <wx/tokenzr.h>
+#ifdef MASKCTRL_TEST_XRC
+#include "maskctrl/maskxrc.h"
+#endif
+
+#include <functional>
+
+namespace
+{
+
+// The «claims» of the lines between the two markers of the block in the file.
+std::vector<wxString> ClaimsOf(const wxString& file, const wxString& block)
+{
+    wxFFile input(wxString(MASKCTRL_EXAMPLES_DIR) + "/" + file, "rb");
+    wxString text;
+    EXPECT_TRUE(input.IsOpened() && input.ReadAll(&text, wxConvUTF8)) << file;
+    std::vector<wxString> claims;
+    int markers = 0;
+    const wxString open = wxString::FromUTF8("«");
+    const wxString close = wxString::FromUTF8("»");
+    for (const wxString& line : wxSplit(text, '\n', '\0'))
+    {
+        if (line.Contains("[" + block + "]"))
+        {
+            ++markers;
+            continue;
+        }
+        if (markers != 1)
+            continue;
+        for (size_t from = line.find(open); from != wxString::npos; from = line.find(open, from + 1))
+        {
+            const size_t to = line.find(close, from);
+            if (to == wxString::npos)
+                break;
+            claims.push_back(line.substr(from + 1, to - from - 1));
+        }
+    }
+    EXPECT_EQ(markers, 2) << file << " [" << block << "]";
+    return claims;
+}
+
+struct Example
+{
+    const char* file;
+    const char* block;
+    std::function<std::vector<wxString>(wxDialog*)> run;
+};
+
+void PrintTo(const Example& example, std::ostream* out)
+{
+    *out << example.file << " [" << example.block << "]";
+}
+
+class ExamplesTest : public ::testing::TestWithParam<Example>
+{
+protected:
+    void SetUp() override
+    {
+        m_dialog = new wxDialog(nullptr, wxID_ANY, "Examples");
+        m_dialog->Show();
+        ASSERT_TRUE(WaitUntil([this] { return m_dialog->IsShownOnScreen(); }));
+    }
+
+    void TearDown() override
+    {
+        m_dialog->Destroy();
+        Pump(20);
+    }
+
+    wxDialog* m_dialog = nullptr;
+};
+
+TEST_P(ExamplesTest, GivesWhatItsCommentsClaim)
+{
+    const Example& example = GetParam();
+    const std::vector<wxString> claims = ClaimsOf(example.file, example.block);
+    ASSERT_FALSE(claims.empty()) << "an example whose comments claim nothing checks nothing";
+    Pump(20);
+    std::vector<std::string> seen;
+    for (const wxString& text : example.run(m_dialog))
+        seen.push_back(text.utf8_string());
+    std::vector<std::string> claimed;
+    for (const wxString& text : claims)
+        claimed.push_back(text.utf8_string());
+    EXPECT_EQ(seen, claimed);
+}
+
+#ifdef MASKCTRL_TEST_XRC
+// The XRC example placed by the handler; it claims what the field shows.
+std::vector<wxString> RunXrcExample(wxDialog*)
+{
+    static const bool loaded = [] {
+        RegisterMaskXrcHandler();
+        wxXmlResource::Get()->InitAllHandlers();
+        return wxXmlResource::Get()->Load(wxString(MASKCTRL_EXAMPLES_DIR) + "/amount.xrc");
+    }();
+    EXPECT_TRUE(loaded);
+    wxDialog* order = wxXmlResource::Get()->LoadDialog(nullptr, "order");
+    if (!order)
+        return {};
+    order->Show();
+    EXPECT_TRUE(WaitUntil([order] { return order->IsShownOnScreen(); }));
+    auto* amount = XRCCTRL(*order, "amount", MaskTextCtrl);
+    std::vector<wxString> seen;
+    if (amount)
+        seen.push_back(amount->GetValue());
+    order->Destroy();
+    return seen;
+}
+#endif
+
+const Example EXAMPLES[] = {
+    {"examples.cpp", "field", [](wxDialog* dialog) { return RunFieldExample(dialog); }},
+    {"examples.cpp", "refusal", [](wxDialog* dialog) { return RunRefusalExample(dialog); }},
+    {"examples.cpp", "validator", RunValidatorExample},
+#ifdef MASKCTRL_TEST_XRC
+    {"amount.xrc", "amount", RunXrcExample},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Docs, ExamplesTest, ::testing::ValuesIn(EXAMPLES),
+                         [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.block); });
+
+} // namespace
