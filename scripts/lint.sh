@@ -11,7 +11,8 @@ echo "== clang-tidy"
 # The files that build/ compiles; the example, the fuzzers and the embedding
 # check are built elsewhere and are left to cppcheck.
 git ls-files 'src/*.cpp' 'app/*.cpp' 'resources/*.cpp' 'tests/logic/*.cpp' \
-        'tests/gui/*.cpp' 'tests/program/*.cpp' 'tests/support/*.cpp' |
+        'tests/gui/*.cpp' 'tests/program/*.cpp' 'tests/support/*.cpp' 'tests/designers/*.cpp' \
+        'docs/examples/*.cpp' |
     xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet
 
 echo "== cppcheck"
@@ -21,5 +22,5 @@ cppcheck --quiet --error-exitcode=1 --std=c++17 --inline-suppr \
     --enable=warning,performance,portability --library=wxwidgets --library=googletest \
     --suppress=missingIncludeSystem --suppress=virtualCallInConstructor:include/maskctrl/masktextctrl.h \
     -I . -I include -I src -D__WXGTK__ -DwxUSE_UNICODE=1 \
-    include src app resources tests examples fuzz
+    include src app resources tests examples fuzz docs/examples
 echo "lint: clean"
