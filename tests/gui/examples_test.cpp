@@ -49,6 +49,16 @@ std::vector<wxString> ClaimsOf(const wxString& file, const wxString& block)
     return claims;
 }
 
+// As UTF-8, which a failure prints readably.
+std::vector<std::string> Utf8(const std::vector<wxString>& texts)
+{
+    std::vector<std::string> utf8;
+    utf8.reserve(texts.size());
+    for (const wxString& text : texts)
+        utf8.push_back(text.utf8_string());
+    return utf8;
+}
+
 struct Example
 {
     const char* file;
@@ -86,13 +96,7 @@ TEST_P(ExamplesTest, GivesWhatItsCommentsClaim)
     const std::vector<wxString> claims = ClaimsOf(example.file, example.block);
     ASSERT_FALSE(claims.empty()) << "an example whose comments claim nothing checks nothing";
     Pump(20);
-    std::vector<std::string> seen;
-    for (const wxString& text : example.run(m_dialog))
-        seen.push_back(text.utf8_string());
-    std::vector<std::string> claimed;
-    for (const wxString& text : claims)
-        claimed.push_back(text.utf8_string());
-    EXPECT_EQ(seen, claimed);
+    EXPECT_EQ(Utf8(example.run(m_dialog)), Utf8(claims));
 }
 
 #ifdef MASKCTRL_TEST_XRC
