@@ -64,31 +64,54 @@ KeyEdit OpThenMoveTo(EditOp op, long from, long to, wxString text, long caret)
 
 // A position holds an editable slot only inside the mask; the mask's end and
 // anything past it count as literals.
-bool IsSlot(const wxString& mask, long pos)
+bool IsSlot(const MaskLayout& layout, long pos)
 {
-    return pos >= 0 && static_cast<size_t>(pos) < mask.length() && mask[pos] == MASK_SLOT;
+    return layout.IsSlot(pos);
 }
+
+bool HasSelection(const FieldState& field);
+KeyEdit CutSelection(const FieldState& field);
 
 KeyEdit Backspace(const FieldState& field, long p)
 {
+    const MaskLayout& layout = field.layout;
+    // An input mask's field, as Qt's: a selection is emptied, else the caret goes
+    // back over the literals to the slot before them and empties it.
+    if (layout.input && HasSelection(field) && field.text != nullptr)
+        return CutSelection(field);
     // At position 0 there is nothing before the caret: text and caret stay, as with Left.
     if (p == 0)
         return KeyEdit();
-    if (field.mask.empty())
+    if (layout.Unmasked())
         return OpThenMoveTo(EditOp::REMOVE, p - 1, p, wxString(), p - 1);
-    if (IsSlot(field.mask, p - 1))
-        return OpThenMoveTo(EditOp::REPLACE, p - 1, p, wxString(MASK_PLACEHOLDER), p - 1);
-    return MoveTo(p - 1);
+    const long back = layout.input ? PrevSlotFrom(layout, p - 1) : p - 1;
+    if (IsSlot(layout, back))
+        return OpThenMoveTo(EditOp::REPLACE, back, back + 1, wxString(layout.blank), back);
+    return MoveTo(back);
+}
+
+// Delete: the kinds empty the whole field; an input mask's field empties the
+// selection, or the slot at the caret, which stays (Qt's del).
+KeyEdit Delete(const FieldState& field, long p)
+{
+    const MaskLayout& layout = field.layout;
+    if (!layout.input)
+        return Op(EditOp::CLEAR);
+    if (HasSelection(field) && field.text != nullptr)
+        return CutSelection(field);
+    if (IsSlot(layout, p) && p < field.last)
+        return OpThenMoveTo(EditOp::REPLACE, p, p + 1, wxString(layout.blank), p);
+    return KeyEdit();
 }
 
 KeyEdit Tab(const FieldState& field, long p)
 {
     if (!field.processTab)
         return Op(EditOp::PASS_ON);
-    if (field.mask.empty())
+    if (field.layout.Unmasked())
         return p < field.last ? OpThenMoveTo(EditOp::REMOVE, p, p + 1, wxString(), p) : KeyEdit();
-    if (IsSlot(field.mask, p) && p < field.last)
-        return Op(EditOp::REPLACE, p, p + 1, wxString(MASK_PLACEHOLDER));
+    if (IsSlot(field.layout, p) && p < field.last)
+        return Op(EditOp::REPLACE, p, p + 1, wxString(field.layout.blank));
     return MoveTo(std::min(p + 1, field.last));
 }
 
@@ -192,12 +215,12 @@ bool IsCtrlKey(int modifiers)
 }
 
 // The first editable slot at or after pos, or -1 when none is left.
-long NextSlot(const wxString& mask, long pos, long length)
+long NextSlot(const MaskLayout& layout, long pos, long length)
 {
-    const long end = std::min(length, static_cast<long>(mask.length()));
-    const wxStringCharType* const chars = mask.wx_str();
+    const long end = std::min(length, layout.Length());
+    const MaskPosition* const positions = layout.positions.data();
     for (long i = std::max(pos, 0L); i < end; ++i)
-        if (chars[i] == MASK_SLOT)
+        if (positions[i].cls != SlotClass::LITERAL)
             return i;
     return -1;
 }
@@ -212,9 +235,51 @@ KeyEdit ShiftIn(const FieldState& field, wxUniChar digit, long p)
 {
     wxString display;
     long caret = 0;
-    if (!ShiftDigitIn(field.kind, field.mask, *field.text, digit, display, caret))
+    if (!ShiftDigitIn(field.layout, *field.text, digit, display, caret))
         return Refuse(MaskRefusal::PAST_END, digit, p);
     return ReplaceDifference(*field.text, display, caret);
+}
+
+// One character typed into an input mask's field at p, as Qt's maskString
+// lays it (LayInputText): the slot that takes it gets it, the positions it
+// passes keep what they show, and the caret goes on to the next slot.
+KeyEdit TypeInput(const FieldState& field, wxUniChar ch, long p)
+{
+    const MaskLayout& layout = field.layout;
+    const long length = std::min(layout.Length(), field.last);
+    long i = p;
+    // The literals at the caret are passed; one that is the character uses it up.
+    while (i < length && !layout.IsSlot(i))
+    {
+        if (layout.positions[static_cast<size_t>(i)].ch == ch)
+            return MoveTo(NextSlotFrom(layout, i + 1));
+        ++i;
+    }
+    // A refused character still passes those literals, as Qt's caret does.
+    const KeyEdit passed = i > p ? MoveTo(NextSlotFrom(layout, i)) : KeyEdit();
+    if (i >= length)
+        return Refuse(MaskRefusal::PAST_END, ch, p, passed);
+    const auto put = [&](long slot) {
+        return OpThenMoveTo(EditOp::REPLACE, slot, slot + 1,
+                            wxString(layout.Converted(static_cast<size_t>(slot), ch)),
+                            NextSlotFrom(layout, slot + 1));
+    };
+    if (layout.Takes(static_cast<size_t>(i), ch))
+        return put(i);
+    for (long n = i; n < length; ++n)
+    {
+        const MaskPosition& at = layout.positions[static_cast<size_t>(n)];
+        if (at.cls != SlotClass::LITERAL || at.ch != ch)
+            continue;
+        // The literal just passed is no new one to go past (Qt's test).
+        if (i > 0 && !layout.IsSlot(i - 1) && layout.positions[static_cast<size_t>(i - 1)].ch == ch)
+            return Refuse(MaskRefusal::NOT_OF_KIND, ch, p, passed);
+        return MoveTo(NextSlotFrom(layout, n + 1));
+    }
+    for (long n = i + 1; n < length; ++n)
+        if (layout.IsSlot(n) && layout.Takes(static_cast<size_t>(n), ch))
+            return put(n);
+    return Refuse(MaskRefusal::NOT_OF_KIND, ch, p, passed);
 }
 
 } // namespace
@@ -222,21 +287,24 @@ KeyEdit ShiftIn(const FieldState& field, wxUniChar digit, long p)
 KeyEdit EditForInsert(const FieldState& field, wxUniChar ch)
 {
     const long p = std::clamp(field.caret, 0L, field.last);
+    const MaskLayout& layout = field.layout;
     // A character the native entry cannot hold is dropped rather than corrupt the text.
     if (!IsStorableChar(ch))
         return Refuse(MaskRefusal::NOT_OF_KIND, ch, p);
-    if (field.mask.empty())
+    if (layout.Unmasked())
         return Op(EditOp::WRITE, 0, 0, wxString(ch));
-    if (IsSignedKind(field.kind) && (ch == '-' || ch == '+'))
+    if (layout.input)
+        return TypeInput(field, ch, p);
+    if (layout.signedKind && (ch == '-' || ch == '+'))
         return Op(EditOp::REPLACE, 0, 1, wxString(ch));
     if (field.numberFromRight && field.text != nullptr && ch >= '0' && ch <= '9' &&
-        TakesDigitFromRight(field.kind, field.mask, p))
+        TakesDigitFromRight(layout, p))
         return ShiftIn(field, ch, p);
-    if (IsSlot(field.mask, p))
+    if (IsSlot(layout, p))
         return Op(EditOp::REPLACE, p, p + 1, wxString(ch));
     if (field.skipLiterals)
     {
-        const long slot = NextSlot(field.mask, p, field.last);
+        const long slot = NextSlot(layout, p, field.last);
         return slot < 0 ? Refuse(MaskRefusal::PAST_END, ch, p)
                         : Op(EditOp::REPLACE, slot, slot + 1, wxString(ch));
     }
@@ -259,12 +327,12 @@ void ClampSelection(const FieldState& field, long& from, long& to)
 }
 
 // Every slot of [from, to) emptied, every literal kept.
-wxString EmptySlots(const wxString& mask, const wxString& text, long from, long to)
+wxString EmptySlots(const MaskLayout& layout, const wxString& text, long from, long to)
 {
     wxString emptied = text.Mid(from, to - from);
     for (long i = from; i < to; ++i)
-        if (IsSlot(mask, i))
-            emptied[i - from] = MASK_PLACEHOLDER;
+        if (IsSlot(layout, i))
+            emptied[i - from] = layout.blank;
     return emptied;
 }
 
@@ -299,9 +367,9 @@ KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, lon
     ClampSelection(field, from, to);
     if (from == to)
         return KeyEdit();
-    if (field.mask.empty())
+    if (field.layout.Unmasked())
         return OpThenMoveTo(EditOp::REMOVE, from, to, wxString(), from);
-    return OpThenMoveTo(EditOp::REPLACE, from, to, EmptySlots(field.mask, text, from, to), from);
+    return OpThenMoveTo(EditOp::REPLACE, from, to, EmptySlots(field.layout, text, from, to), from);
 }
 
 namespace
@@ -310,11 +378,11 @@ namespace
 // The text a decimal field shows: the mask's shape, with "." at the mask's point.
 bool IsDecimalFieldsText(const FieldState& field, const wxString& text)
 {
-    if (!KeepsMaskShape(field.kind, field.mask, text))
+    if (!KeepsMaskShape(field.layout, text))
         return false;
-    const size_t point = field.mask.rfind(MASK_POINT);
+    const size_t point = field.layout.lastPoint;
     // A signed kind's sign stands at position 0, over a point there too.
-    const bool sign = point == 0 && IsSignedKind(field.kind) && (text[0] == '-' || text[0] == '+');
+    const bool sign = point == 0 && field.layout.signedKind && (text[0] == '-' || text[0] == '+');
     return point == wxString::npos || text[point] == MASK_POINT || sign;
 }
 
@@ -323,7 +391,7 @@ bool IsDecimalFieldsText(const FieldState& field, const wxString& text)
 // (SetValue(GetValue()) changes nothing), whatever it would read as.
 const wxString& LocaleNumberAsPlain(const FieldState& field, const wxString& pasted, wxString& plain)
 {
-    if (!IsDecimalKind(field.kind) || (field.numbers.point == MASK_POINT && field.numbers.grouping == 0) ||
+    if (!field.layout.decimal || (field.numbers.point == MASK_POINT && field.numbers.grouping == 0) ||
         IsDecimalFieldsText(field, pasted) || !ReadLocaleNumber(pasted, field.numbers, plain))
         return pasted;
     return plain;
@@ -333,12 +401,12 @@ const wxString& LocaleNumberAsPlain(const FieldState& field, const wxString& pas
 KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long to, const wxString& pasted)
 {
     // The selection's slots emptied in place: EditForCut's rule without its copies.
+    const MaskLayout& layout = field.layout;
     wxString after = text;
-    const long emptiedEnd = std::min({to, static_cast<long>(after.length()),
-                                      static_cast<long>(field.mask.length())});
+    const long emptiedEnd = std::min({to, static_cast<long>(after.length()), layout.Length()});
     for (long i = from; i < emptiedEnd; ++i)
-        if (field.mask.wx_str()[i] == MASK_SLOT)
-            after[i] = MASK_PLACEHOLDER;
+        if (IsSlot(layout, i))
+            after[i] = layout.blank;
     long caret = from;
     const long length = static_cast<long>(after.length());
     KeyEdit refusal;
@@ -346,17 +414,17 @@ KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long 
         if (refusal.refusal == MaskRefusal::NONE)
             refusal = Refuse(why, ch, at);
     };
-    const bool signedKind = IsSignedKind(field.kind);
-    const CharTest accepts = AcceptedChars(field.kind);
+    const bool signedKind = layout.signedKind;
+    const CharTest accepts = layout.kindChars;
     // Positions below `shaped` are in both the text and the mask.
-    const long shaped = std::min(length, static_cast<long>(field.mask.length()));
-    const wxStringCharType* const mask = field.mask.wx_str();
-    const bool decimalKind = IsDecimalKind(field.kind);
+    const long shaped = std::min(length, layout.Length());
+    const MaskPosition* const mask = layout.positions.data();
+    const bool decimalKind = layout.decimal;
     for (wxUniChar ch : pasted)
     {
         // The literal at the caret steps over itself, so that text carrying the
         // mask's literals ("2009/12/34" into «____/__/__») lands in place.
-        if (caret < shaped && mask[caret] != MASK_SLOT && mask[caret] == ch)
+        if (caret < shaped && mask[caret].cls == SlotClass::LITERAL && mask[caret].ch == ch)
         {
             ++caret;
             continue;
@@ -364,7 +432,7 @@ KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long 
         // Past the literals, the locale's point is the point, as typed.
         if (decimalKind && ch == field.numbers.point)
             ch = MASK_POINT;
-        const bool placeholder = ch == MASK_PLACEHOLDER;
+        const bool placeholder = ch == layout.blank;
         // A control character (the line end of a copied line) is left out without a word.
         if (!placeholder && IsControlChar(ch))
             continue;
@@ -382,7 +450,7 @@ KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long 
             caret = std::min(1L, length);
             continue;
         }
-        const long slot = NextSlot(field.mask, caret, length);
+        const long slot = NextSlot(layout, caret, length);
         if (slot < 0)
         {
             refuse(MaskRefusal::PAST_END, ch, caret);
@@ -406,36 +474,64 @@ bool TakesWholeNumber(const FieldState& field, const wxString& text, long from, 
 {
     wxString number = wxString(pasted).Trim(true).Trim(false);
     // No text is no number: the field shows its zero, as ClearValue does.
-    if (FillOf(field.kind) != MaskFill::RIGHT || from != 0 || to < field.last ||
-        text.length() != field.mask.length() || (!number.empty() && !IsPlainNumber(number)) ||
-        KeepsMaskShape(field.kind, field.mask, pasted))
+    const MaskLayout& layout = field.layout;
+    if (layout.fill != MaskFill::RIGHT || from != 0 || to < field.last ||
+        static_cast<long>(text.length()) != layout.Length() || (!number.empty() && !IsPlainNumber(number)) ||
+        KeepsMaskShape(layout, pasted))
         return false;
-    if (!number.empty() && !IsSignedKind(field.kind) && (number[0] == '-' || number[0] == '+'))
+    if (!number.empty() && !layout.signedKind && (number[0] == '-' || number[0] == '+'))
     {
         refusal = Refuse(MaskRefusal::NOT_OF_KIND, number[0], 0);
         number.erase(0, 1);
     }
-    rendering = RenderValue(field.kind, field.mask, number);
-    if (!ShowsWholeValue(field.kind, field.mask, rendering))
+    rendering = RenderValue(layout, number);
+    if (!ShowsWholeValue(layout, rendering))
         return false;
     // Only a rendering the slot-by-slot paste keeps as it is: so SetValue(GetValue())
     // changes nothing, whatever the mask (one with points among its slots, say).
-    wxString again = RenderMask(field.mask);
+    wxString again = layout.bare;
     long caret = 0;
     const long length = static_cast<long>(again.length());
-    SimulateEdit(field.kind, field.mask,
-                 LaySlots(FieldState{field.kind, field.mask, 0, length, false}, again, 0, length, rendering.display),
+    SimulateEdit(layout, LaySlots(FieldState{layout, 0, length, false}, again, 0, length, rendering.display),
                  again, caret);
     return again == rendering.display;
 }
 
 // The caret after the last slot, where typing the number would have left it.
-long AfterLastSlot(const wxString& mask)
+long AfterLastSlot(const MaskLayout& layout)
 {
-    for (size_t i = mask.length(); i > 0; --i)
-        if (mask[i - 1] == MASK_SLOT)
-            return static_cast<long>(i);
+    for (long i = layout.Length(); i > 0; --i)
+        if (IsSlot(layout, i - 1))
+            return i;
     return 0;
+}
+
+// A paste into an input mask's field, as Qt's: the selection's slots emptied,
+// then the text laid in from its start by LayInputText over what the field
+// shows; the caret goes on to the next slot. Control characters are left out
+// without a word, as in the kinds' paste.
+KeyEdit PasteInput(const FieldState& field, const wxString& text, long from, long to, const wxString& pasted)
+{
+    const MaskLayout& layout = field.layout;
+    wxString after = text.Left(static_cast<size_t>(layout.Length()));
+    after += layout.bare.substr(after.length());
+    from = std::min(from, layout.Length());
+    for (long i = from; i < std::min(to, layout.Length()); ++i)
+        if (IsSlot(layout, i))
+            after[static_cast<size_t>(i)] = layout.blank;
+    wxString typable;
+    for (const wxUniChar ch : pasted)
+        if (!IsControlChar(ch) && IsStorableChar(ch))
+            typable += ch;
+    size_t refused = wxString::npos;
+    bool atEnd = false;
+    const wxString laid = LayInputText(layout, from, typable, after, &refused, &atEnd);
+    after.replace(static_cast<size_t>(from), laid.length(), laid);
+    const long caret = NextSlotFrom(layout, from + static_cast<long>(laid.length()));
+    KeyEdit edit = ReplaceDifference(text, after, caret);
+    if (refused != wxString::npos)
+        CarryRefusal(edit, Refuse(atEnd ? MaskRefusal::PAST_END : MaskRefusal::NOT_OF_KIND, typable[refused], from));
+    return edit;
 }
 
 } // namespace
@@ -446,7 +542,7 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
     ClampSelection(field, from, to);
     wxString plain;
     const wxString& pasted = LocaleNumberAsPlain(field, pastedText, plain);
-    if (field.mask.empty())
+    if (field.layout.Unmasked())
     {
         wxString typable;
         for (const wxUniChar ch : StorableText(pasted))
@@ -458,26 +554,34 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
     KeyEdit signRefused;
     if (TakesWholeNumber(field, text, from, to, pasted, number, signRefused))
     {
-        KeyEdit edit = ReplaceDifference(text, number.display, AfterLastSlot(field.mask));
+        KeyEdit edit = ReplaceDifference(text, number.display, AfterLastSlot(field.layout));
         CarryRefusal(edit, signRefused);
         return edit;
     }
+    if (field.layout.input)
+        return PasteInput(field, text, from, to, pasted);
     return LaySlots(field, text, from, to, pasted);
+}
+
+wxString PasteIntoMask(const MaskLayout& layout, const wxString& text, KeyEdit* refusal,
+                       const NumberChars& numbers)
+{
+    wxString laid = layout.bare;
+    const long length = static_cast<long>(laid.length());
+    FieldState field{layout, 0, length, false};
+    field.numbers = numbers;
+    long caret = 0;
+    const KeyEdit edit = EditForPaste(field, laid, 0, length, text);
+    SimulateEdit(layout, edit, laid, caret);
+    if (refusal != nullptr)
+        CarryRefusal(*refusal, edit);
+    return laid;
 }
 
 wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text, KeyEdit* refusal,
                        const NumberChars& numbers)
 {
-    wxString laid = RenderMask(mask);
-    const long length = static_cast<long>(laid.length());
-    FieldState field{kind, mask, 0, length, false};
-    field.numbers = numbers;
-    long caret = 0;
-    const KeyEdit edit = EditForPaste(field, laid, 0, length, text);
-    SimulateEdit(kind, mask, edit, laid, caret);
-    if (refusal != nullptr)
-        CarryRefusal(*refusal, edit);
-    return laid;
+    return PasteIntoMask(CompileMask(kind, mask), text, refusal, numbers);
 }
 
 namespace
@@ -518,7 +622,7 @@ KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
     const size_t head = static_cast<size_t>(std::clamp(caret - inserted, static_cast<long>(lowest),
                                                        static_cast<long>(highest)));
     const size_t removedEnd = before.length() - (kept - head);
-    if (field.mask.empty())
+    if (field.layout.Unmasked())
     {
         // The change stays, but for the control characters it brought in,
         // which no paste, drop or commit puts into a field.
@@ -533,14 +637,14 @@ KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
         return OpThenMoveTo(EditOp::REPLACE, from, from + inserted, typable, end);
     }
 
-    FieldState was{field.kind, field.mask, static_cast<long>(head),
-                   static_cast<long>(before.length()), field.processTab};
+    FieldState was{field.layout, static_cast<long>(head), static_cast<long>(before.length()),
+                   field.processTab};
     was.numbers = field.numbers;
     wxString fixed = before;
     long fixedCaret = static_cast<long>(head);
     const KeyEdit pasted = EditForPaste(was, before, static_cast<long>(head),
                                         static_cast<long>(removedEnd), after.Mid(head, inserted));
-    SimulateEdit(field.kind, field.mask, pasted, fixed, fixedCaret);
+    SimulateEdit(field.layout, pasted, fixed, fixedCaret);
     KeyEdit edit = ReplaceDifference(after, fixed, fixedCaret);
     CarryRefusal(edit, pasted);
     return edit;
@@ -554,7 +658,7 @@ namespace
 // so is the locale's own point typed on the main keys.
 wxUniChar NumberChar(const FieldState& field, int keyCode, wxUniChar typed)
 {
-    if (!IsDecimalKind(field.kind))
+    if (!field.layout.decimal)
         return typed;
     if (keyCode == WXK_NUMPAD_DECIMAL || keyCode == WXK_NUMPAD_SEPARATOR)
         return MASK_POINT;
@@ -568,6 +672,11 @@ bool HasSelection(const FieldState& field)
     return from < to;
 }
 
+KeyEdit CutSelection(const FieldState& field)
+{
+    return EditForCut(field, *field.text, field.selectionFrom, field.selectionTo);
+}
+
 // A character typed over a selection, as a masked entry of Qt or WinForms
 // takes it: the selection's slots are emptied, its literals stay, and the
 // character is typed at its start, all in one edit. Without a mask it replaces
@@ -579,7 +688,7 @@ KeyEdit TypeOverSelection(const FieldState& field, wxUniChar ch)
     // A character the native entry cannot hold is dropped rather than corrupt the text.
     if (!IsStorableChar(ch))
         return Refuse(MaskRefusal::NOT_OF_KIND, ch, from);
-    if (field.mask.empty())
+    if (field.layout.Unmasked())
         return Op(EditOp::REPLACE, from, to, wxString(ch));
     // Left open: a caller that does not hand the text in gets the character at
     // the selection's start with nothing emptied, as typing went before.
@@ -590,16 +699,16 @@ KeyEdit TypeOverSelection(const FieldState& field, wxUniChar ch)
         return EditForInsert(at, ch);
     const wxString& text = *field.text;
     wxString emptied = text;
-    const long end = std::min(to, static_cast<long>(std::min(emptied.length(), field.mask.length())));
+    const long end = std::min(to, std::min(static_cast<long>(emptied.length()), field.layout.Length()));
     for (long i = from; i < end; ++i)
-        if (field.mask.wx_str()[i] == MASK_SLOT)
-            emptied[i] = MASK_PLACEHOLDER;
+        if (IsSlot(field.layout, i))
+            emptied[i] = field.layout.blank;
     at.text = &emptied;
     const KeyEdit typed = EditForInsert(at, ch);
     if (typed.refusal != MaskRefusal::NONE)
         return Refuse(typed.refusal, ch, from);
     long caret = from;
-    SimulateEdit(field.kind, field.mask, typed, emptied, caret);
+    SimulateEdit(field.layout, typed, emptied, caret);
     return ReplaceDifference(text, emptied, caret);
 }
 
@@ -608,8 +717,14 @@ KeyEdit TypeOverSelection(const FieldState& field, wxUniChar ch)
 KeyEdit EditForDeletedSelection(const wxString& mask, const wxString& before, long from, long to,
                                 const wxString& after)
 {
+    return EditForDeletedSelection(CompileMask(MASK_NONE, mask), before, from, to, after);
+}
+
+KeyEdit EditForDeletedSelection(const MaskLayout& layout, const wxString& before, long from, long to,
+                                const wxString& after)
+{
     const long length = static_cast<long>(before.length());
-    if (mask.empty() || from < 0 || to <= from || to > length ||
+    if (layout.Unmasked() || from < 0 || to <= from || to > length ||
         static_cast<long>(after.length()) != length - (to - from))
         return KeyEdit();
     const size_t head = static_cast<size_t>(from);
@@ -657,7 +772,7 @@ KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, 
             return End();
         case WXK_DELETE:
         case WXK_NUMPAD_DELETE:
-            return Op(EditOp::CLEAR);
+            return Delete(field, p);
         case WXK_BACK:
             return Backspace(field, p);
         case WXK_TAB:
@@ -679,7 +794,8 @@ KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, 
     const wxUniChar ch = NumberChar(field, keyCode, TypedChar(keyCode, unicodeKey));
     if (ch == WXK_NONE || IsControlChar(ch))
         return KeyEdit();
-    if (!AcceptsChar(field.kind, ch))
+    // An input mask's slots each have a class of their own: typing asks the one the character finds.
+    if (!field.layout.input && !field.layout.kindChars(ch))
         return Refuse(MaskRefusal::NOT_OF_KIND, ch, p);
     return HasSelection(field) ? TypeOverSelection(field, ch) : EditForInsert(field, ch);
 }
@@ -704,6 +820,11 @@ void SetDisplay(wxString& text, long& caret, const wxString& display)
 
 void SimulateEdit(int kind, const wxString& mask, const KeyEdit& edit,
                   wxString& text, long& caret)
+{
+    SimulateEdit(CompileMask(kind, mask), edit, text, caret);
+}
+
+void SimulateEdit(const MaskLayout& layout, const KeyEdit& edit, wxString& text, long& caret)
 {
     caret = ClampTo(caret, text);
     const long from = ClampTo(edit.from, text);
@@ -733,12 +854,12 @@ void SimulateEdit(int kind, const wxString& mask, const KeyEdit& edit,
             break;
         case EditOp::RERENDER:
             // As the control re-renders: the extracted value is already normal.
-            SetDisplay(text, caret, RenderNormalised(kind, mask, ExtractRawValue(kind, mask, text)));
+            SetDisplay(text, caret, TidyDisplay(layout, text));
             break;
         case EditOp::CLEAR:
             text.clear();
             caret = 0;
-            SetDisplay(text, caret, RenderValue(kind, mask, wxString()).display);
+            SetDisplay(text, caret, RenderValue(layout, wxString()).display);
             break;
     }
     if (edit.caretMove == CaretMove::TO_POSITION)

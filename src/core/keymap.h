@@ -9,7 +9,10 @@
 #include <wx/string.h>
 
 #include "maskctrl/maskkind.h"
+#include "core/masklayout.h"
 #include "core/numberchars.h"
+
+#include <memory>
 
 namespace maskctrl
 {
@@ -60,8 +63,34 @@ struct KeyEdit
 /// caret and the text's length decide every key.
 struct FieldState
 {
-    int kind;             ///< The field's MaskKind value.
-    const wxString& mask; ///< The field's mask ("" for none).
+    /// The field's compiled mask, which outlives the state (the control keeps it).
+    FieldState(const MaskLayout& fieldLayout, long fieldCaret, long fieldLast, bool tab,
+               bool skip = false, bool fromRight = false)
+        : layout(fieldLayout), caret(fieldCaret), last(fieldLast), processTab(tab),
+          skipLiterals(skip), numberFromRight(fromRight)
+    {
+    }
+    /// A kind and its mask, compiled for this state (and its copies) alone.
+    FieldState(int kind, const wxString& mask, long fieldCaret, long fieldLast, bool tab,
+               bool skip = false, bool fromRight = false)
+        : owned(std::make_unique<const MaskLayout>(CompileMask(kind, mask))), layout(*owned),
+          caret(fieldCaret), last(fieldLast), processTab(tab), skipLiterals(skip),
+          numberFromRight(fromRight)
+    {
+    }
+    /// A copy of a state that owns its layout owns a copy of it.
+    FieldState(const FieldState& other)
+        : owned(other.owned ? std::make_unique<const MaskLayout>(*other.owned) : nullptr),
+          layout(owned ? *owned : other.layout), caret(other.caret), last(other.last),
+          processTab(other.processTab), skipLiterals(other.skipLiterals),
+          numberFromRight(other.numberFromRight), text(other.text),
+          selectionFrom(other.selectionFrom), selectionTo(other.selectionTo), numbers(other.numbers)
+    {
+    }
+    FieldState& operator=(const FieldState&) = delete;
+
+    std::unique_ptr<const MaskLayout> owned; ///< The layout the second constructor compiled.
+    const MaskLayout& layout; ///< The field's mask, read once.
     long caret;           ///< The caret position.
     long last;            ///< The text's length, the last caret position.
     bool processTab;      ///< Created with wxTE_PROCESS_TAB: Tab edits instead of moving the focus.
@@ -119,6 +148,9 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
 /// reads a number as `numbers` writes it, as EditForPaste does.
 wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text,
                        KeyEdit* refusal = nullptr, const NumberChars& numbers = NumberChars());
+/// The same over a layout; an input mask's field lays the text in as Qt's setText does.
+wxString PasteIntoMask(const MaskLayout& layout, const wxString& text,
+                       KeyEdit* refusal = nullptr, const NumberChars& numbers = NumberChars());
 
 /// A change of the text that the key map did not make (the input method, a
 /// drag, the toolkit's own bindings, an embedder's Remove or WriteText): the
@@ -142,6 +174,9 @@ KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
 /// with op NONE.
 KeyEdit EditForDeletedSelection(const wxString& mask, const wxString& before, long from, long to,
                                 const wxString& after);
+/// The same over a layout.
+KeyEdit EditForDeletedSelection(const MaskLayout& layout, const wxString& before, long from, long to,
+                                const wxString& after);
 
 /// Whether a key-down is one that types a character (the keypad's digits,
 /// point, separator and signs included), so a masked field keeps the selection
@@ -153,6 +188,8 @@ bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers);
 /// clipboard or a selection (COPY, CUT, PASTE, SELECT_ALL) leave the text as it is.
 void SimulateEdit(int kind, const wxString& mask, const KeyEdit& edit,
                                wxString& text, long& caret);
+/// The same over a layout.
+void SimulateEdit(const MaskLayout& layout, const KeyEdit& edit, wxString& text, long& caret);
 
 } // namespace maskctrl
 

@@ -4,6 +4,7 @@
 #include "maskctrl/charclass.h"
 #include "maskctrl/maskkind.h"
 #include "maskctrl/numberformat.h"
+#include "core/masklayout.h"
 
 #include <algorithm>
 #include <climits>
@@ -63,25 +64,30 @@ int CountDecimals(const wxString& mask)
     return static_cast<int>(std::min<size_t>(slots, INT_MAX));
 }
 
-wxString FormatNumber(int kind, const wxString& mask, const wxString& text)
+wxString FormatNumber(const MaskLayout& layout, const wxString& text)
 {
-    if (!IsDecimalKind(kind))
+    if (!layout.decimal)
         return text;
     FixedFormat format;
-    format.decimals = CountDecimals(mask);
-    format.alwaysSign = kind == MASK_SIGNED_DECIMAL;
+    format.decimals = layout.decimals;
+    format.alwaysSign = layout.kind == MASK_SIGNED_DECIMAL;
     // A non-empty mask without "." has no place for a point: the number is shown whole.
-    format.alwaysPoint = mask.empty() || mask.find(MASK_POINT) != wxString::npos;
+    format.alwaysPoint = layout.source.empty() || layout.lastPoint != wxString::npos;
     return FormatFixed(ReadNumber(text), format);
 }
 
-// Value characters go into the "#" slots from the left; those without a slot are not shown.
-static wxString LeftFill(const wxString& mask, const wxString& value)
+wxString FormatNumber(int kind, const wxString& mask, const wxString& text)
 {
-    wxString display = RenderMask(mask);
+    return FormatNumber(CompileMask(kind, mask), text);
+}
+
+// Value characters go into the "#" slots from the left; those without a slot are not shown.
+static wxString LeftFill(const MaskLayout& layout, const wxString& value)
+{
+    wxString display = layout.bare;
     size_t j = 0;
-    for (size_t i = 0; i < mask.length() && j < value.length(); ++i)
-        if (mask[i] == MASK_SLOT)
+    for (size_t i = 0; i < layout.positions.size() && j < value.length(); ++i)
+        if (layout.positions[i].cls != SlotClass::LITERAL)
             display[i] = value[j++];
     return display;
 }
@@ -106,8 +112,7 @@ static wxString SignsFirst(const wxString& value)
 
 // Value characters go right-aligned over the fill positions, taken from the
 // value's end; a sign goes to position 0 and uses up a slot.
-static wxString RightFill(bool decimal, const wxString& mask, const wxString& unordered,
-                          bool& overflow)
+static wxString RightFill(const MaskLayout& layout, const wxString& unordered, bool& overflow)
 {
     // Most values hold no sign: those are taken as they are, without a copy.
     wxString ordered;
@@ -115,7 +120,9 @@ static wxString RightFill(bool decimal, const wxString& mask, const wxString& un
     if (hasSign)
         ordered = SignsFirst(unordered);
     const wxString& value = hasSign ? ordered : unordered;
-    wxString display = RenderMask(mask);
+    const bool decimal = layout.decimal;
+    const wxString& mask = layout.source;
+    wxString display = layout.bare;
     size_t free = mask.length(); // positions [0, free) are still open to the fill
     for (size_t j = value.length(); j-- > 0;)
     {
@@ -143,14 +150,13 @@ static wxString RightFill(bool decimal, const wxString& mask, const wxString& un
 // A value too long for its slots keeps its last characters. Those may read back
 // as another number («000000.50» as 0.50), so such a display is tidied to what
 // the field reads from it: re-rendering it then changes nothing more.
-static wxString RightFillTidy(int kind, const wxString& mask, const wxString& value)
+static wxString RightFillTidy(const MaskLayout& layout, const wxString& value)
 {
-    const bool decimal = IsDecimalKind(kind);
     bool overflow = false;
-    wxString display = RightFill(decimal, mask, value, overflow);
+    wxString display = RightFill(layout, value, overflow);
     for (int round = 0; overflow && round < 8; ++round)
     {
-        const wxString tidy = RightFill(decimal, mask, ExtractRawValue(kind, mask, display), overflow);
+        const wxString tidy = RightFill(layout, ExtractRawValue(layout, display), overflow);
         if (tidy == display)
             break;
         display = tidy;
@@ -158,20 +164,35 @@ static wxString RightFillTidy(int kind, const wxString& mask, const wxString& va
     return display;
 }
 
-wxString RenderNormalised(int kind, const wxString& mask, const wxString& raw)
+// An input mask's value goes in as Qt's setText lays a text: the raw value
+// passes the literals it meets on its way.
+static wxString LaidInput(const MaskLayout& layout, const wxString& text)
 {
-    if (mask.empty() && FillOf(kind) != MaskFill::APPEND)
+    const wxString laid = LayInputText(layout, 0, text, layout.bare);
+    return laid + layout.bare.substr(laid.length());
+}
+
+wxString RenderNormalised(const MaskLayout& layout, const wxString& raw)
+{
+    if (layout.input)
+        return LaidInput(layout, raw);
+    if (layout.source.empty() && layout.fill != MaskFill::APPEND)
         return raw;
-    switch (FillOf(kind))
+    switch (layout.fill)
     {
         case MaskFill::LEFT:
-            return LeftFill(mask, raw);
+            return LeftFill(layout, raw);
         case MaskFill::RIGHT:
-            return RightFillTidy(kind, mask, raw);
+            return RightFillTidy(layout, raw);
         case MaskFill::APPEND:
             break;
     }
-    return RenderMask(mask) + raw;
+    return layout.bare + raw;
+}
+
+wxString RenderNormalised(int kind, const wxString& mask, const wxString& raw)
+{
+    return RenderNormalised(CompileMask(kind, mask), raw);
 }
 
 // An integer field lays digits and signs as they stand («007» stays «007»), any
@@ -191,36 +212,54 @@ static wxString IntegerText(const wxString& value)
     return FormatFixed(whole == 0 ? 0 : whole, format);
 }
 
-Rendering RenderValue(int kind, const wxString& mask, const wxString& value)
+Rendering RenderValue(const MaskLayout& layout, const wxString& value)
 {
     // What a native field cannot hold is dropped, as typing drops it.
     const wxString storable = StorableText(value);
     Rendering rendering;
-    if (IsDecimalKind(kind))
-        rendering.value = FormatNumber(kind, mask, storable);
-    else if (FillOf(kind) == MaskFill::RIGHT)
+    if (layout.input)
+    {
+        rendering.display = LaidInput(layout, storable);
+        rendering.value = ExtractRawValue(layout, rendering.display);
+        return rendering;
+    }
+    if (layout.decimal)
+        rendering.value = FormatNumber(layout, storable);
+    else if (layout.fill == MaskFill::RIGHT)
         rendering.value = IntegerText(storable);
     else
         rendering.value = storable;
-    rendering.display = RenderNormalised(kind, mask, rendering.value);
+    rendering.display = RenderNormalised(layout, rendering.value);
     return rendering;
+}
+
+Rendering RenderValue(int kind, const wxString& mask, const wxString& value)
+{
+    return RenderValue(CompileMask(kind, mask), value);
+}
+
+bool ShowsWholeValue(const MaskLayout& layout, const Rendering& rendering)
+{
+    return ExtractRawValue(layout, rendering.display) == rendering.value;
 }
 
 bool ShowsWholeValue(int kind, const wxString& mask, const Rendering& rendering)
 {
-    return ExtractRawValue(kind, mask, rendering.display) == rendering.value;
+    return ShowsWholeValue(CompileMask(kind, mask), rendering);
 }
 
 // Whether the character shown at a position belongs to the raw value: what the
 // fills wrote is read back, so that re-rendering a field changes it only once.
-static bool IsValuePosition(int kind, wxUniChar maskChar, wxUniChar shown, size_t pos,
-                            size_t lastPoint)
+static bool IsValuePosition(const MaskLayout& layout, wxUniChar shown, size_t pos)
 {
-    if (maskChar == MASK_SLOT)
-        return shown != MASK_PLACEHOLDER;
-    if (FillOf(kind) != MaskFill::RIGHT)
+    const MaskPosition& at = layout.positions[pos];
+    if (at.cls != SlotClass::LITERAL)
+        return shown != layout.blank;
+    if (layout.fill != MaskFill::RIGHT)
         return false;
-    if (maskChar == MASK_POINT && IsDecimalKind(kind))
+    const wxUniChar maskChar = at.ch;
+    const size_t lastPoint = layout.lastPoint;
+    if (maskChar == MASK_POINT && layout.decimal)
     {
         // The mask's last "." holds the number's point; an earlier one counts
         // only when a digit was laid on it, else «__.14.00» would read as 0.14.
@@ -229,43 +268,61 @@ static bool IsValuePosition(int kind, wxUniChar maskChar, wxUniChar shown, size_
     // A sign that the fill put over a literal at position 0: a negative number
     // stays negative when the field is re-rendered. The signed decimal kind
     // shows its sign there always, so there even the literal's own "-" is the sign.
-    return pos == 0 && IsSign(shown) && (shown != maskChar || kind == MASK_SIGNED_DECIMAL);
+    return pos == 0 && IsSign(shown) && (shown != maskChar || layout.kind == MASK_SIGNED_DECIMAL);
+}
+
+wxString ExtractRawValue(const MaskLayout& layout, const wxString& display)
+{
+    if (layout.Unmasked())
+        return FormatNumber(layout, display);
+    const size_t length = layout.positions.size();
+    const size_t paired = std::min(display.length(), length);
+    wxString raw;
+    raw.reserve(display.length());
+    for (size_t i = 0; i < paired; ++i)
+        if (IsValuePosition(layout, display[i], i))
+            raw += display[i];
+    // Past the mask's end the kinds 0 to 6 show nothing of theirs, so nothing is
+    // taken there; any other kind shows its value there, behind the mask.
+    if (layout.fill == MaskFill::APPEND && display.length() > length)
+        raw += display.Mid(length);
+    return FormatNumber(layout, raw);
 }
 
 wxString ExtractRawValue(int kind, const wxString& mask, const wxString& display)
 {
-    if (mask.empty())
-        return FormatNumber(kind, mask, display);
-    const size_t paired = std::min(display.length(), mask.length());
-    const size_t lastPoint = mask.rfind(MASK_POINT);
-    wxString raw;
-    raw.reserve(display.length());
-    for (size_t i = 0; i < paired; ++i)
-        if (IsValuePosition(kind, mask[i], display[i], i, lastPoint))
-            raw += display[i];
-    // Past the mask's end the kinds 0 to 6 show nothing of theirs, so nothing is
-    // taken there; any other kind shows its value there, behind the mask.
-    if (FillOf(kind) == MaskFill::APPEND && display.length() > mask.length())
-        raw += display.Mid(mask.length());
-    return FormatNumber(kind, mask, raw);
+    return ExtractRawValue(CompileMask(kind, mask), display);
+}
+
+bool KeepsMaskShape(const MaskLayout& layout, const wxString& text)
+{
+    if (layout.Unmasked() || layout.fill == MaskFill::APPEND)
+        return true;
+    const size_t length = layout.positions.size();
+    if (text.length() != length)
+        return false;
+    const bool right = layout.fill == MaskFill::RIGHT;
+    for (size_t i = 0; i < length; ++i)
+    {
+        const MaskPosition& at = layout.positions[i];
+        if (at.cls != SlotClass::LITERAL || (right && (at.ch == MASK_POINT || i == 0)))
+            continue;
+        if (text[i] != at.ch)
+            return false;
+    }
+    return true;
 }
 
 bool KeepsMaskShape(int kind, const wxString& mask, const wxString& text)
 {
-    if (mask.empty() || FillOf(kind) == MaskFill::APPEND)
-        return true;
-    if (text.length() != mask.length())
-        return false;
-    const bool right = FillOf(kind) == MaskFill::RIGHT;
-    for (size_t i = 0; i < mask.length(); ++i)
-    {
-        const wxUniChar m = mask[i];
-        if (m == MASK_SLOT || (right && (m == MASK_POINT || i == 0)))
-            continue;
-        if (text[i] != m)
-            return false;
-    }
-    return true;
+    return KeepsMaskShape(CompileMask(kind, mask), text);
+}
+
+wxString TidyDisplay(const MaskLayout& layout, const wxString& text)
+{
+    if (!layout.input)
+        return RenderNormalised(layout, ExtractRawValue(layout, text));
+    return KeepsMaskShape(layout, text) ? text : RenderValue(layout, text).display;
 }
 
 wxString BlankPlaceholders(const wxString& display)

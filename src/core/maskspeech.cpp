@@ -3,6 +3,7 @@
 
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"
+#include "core/masklayout.h"
 #include "core/translation.h"
 
 #include <algorithm>
@@ -103,6 +104,57 @@ static wxString DescribeAmount(int kind, const wxString& mask)
     Append(words, amount);
     DescribeRuns(kind, mask, last + 1, mask.length(), words);
     return words;
+}
+
+// A run of slots of one class of an input mask: "2 letters", "optional 3 digits".
+static wxString InputRun(const MaskPosition& slot, size_t n)
+{
+    wxString run;
+    switch (slot.cls)
+    {
+        case SlotClass::LETTER: run = Count(n, "%zu letter", "%zu letters"); break;
+        case SlotClass::LETTER_OR_DIGIT: run = Count(n, "%zu letter or digit", "%zu letters or digits"); break;
+        case SlotClass::PRINTABLE: run = Count(n, "%zu character", "%zu characters"); break;
+        case SlotClass::NONZERO_DIGIT: run = Count(n, "%zu digit from 1 to 9", "%zu digits from 1 to 9"); break;
+        case SlotClass::DIGIT_OR_SIGN: run = Count(n, "%zu digit or sign", "%zu digits or signs"); break;
+        case SlotClass::HEX: run = Count(n, "%zu hexadecimal digit", "%zu hexadecimal digits"); break;
+        case SlotClass::BINARY: run = Count(n, "%zu binary digit", "%zu binary digits"); break;
+        case SlotClass::DIGIT:
+        case SlotClass::KIND:
+        case SlotClass::LITERAL: run = Count(n, "%zu digit", "%zu digits"); break;
+    }
+    return slot.required ? run : wxString::Format(Translate("optional %s"), run);
+}
+
+// Slots in runs of one class and one need, each literal by its name.
+static wxString DescribeInput(const MaskLayout& layout)
+{
+    wxString words;
+    const std::vector<MaskPosition>& positions = layout.positions;
+    for (size_t i = 0; i < positions.size();)
+    {
+        const MaskPosition& at = positions[i];
+        if (at.cls == SlotClass::LITERAL)
+        {
+            Append(words, NameOfLiteral(at.ch));
+            ++i;
+            continue;
+        }
+        size_t n = 1;
+        while (i + n < positions.size() && positions[i + n].cls == at.cls &&
+               positions[i + n].required == at.required)
+            ++n;
+        Append(words, InputRun(at, n));
+        i += n;
+    }
+    return words;
+}
+
+wxString DescribeMask(const MaskLayout& layout)
+{
+    if (layout.input)
+        return DescribeInput(layout);
+    return DescribeMask(layout.kind, layout.source);
 }
 
 wxString DescribeMask(int kind, const wxString& mask)

@@ -2,6 +2,7 @@
 #include "core/placeholder.h"
 
 #include "maskctrl/maskkind.h"
+#include "core/masklayout.h"
 
 namespace maskctrl
 {
@@ -17,7 +18,7 @@ struct Pair
     wxUniChar to;
 };
 
-wxString Translate(const wxString& mask, const wxString& text, Pair placeholder, Pair point,
+wxString Translate(const MaskLayout& layout, const wxString& text, Pair placeholder, Pair point,
                    long offset)
 {
     const bool placeholders = placeholder.from != placeholder.to;
@@ -26,13 +27,14 @@ wxString Translate(const wxString& mask, const wxString& text, Pair placeholder,
         return text;
     wxString translated(text);
     const size_t start = static_cast<size_t>(offset);
-    for (size_t i = 0; i < translated.length() && start + i < mask.length(); ++i)
+    for (size_t i = 0; i < translated.length() && start + i < layout.positions.size(); ++i)
     {
-        const wxUniChar m = mask[start + i];
+        const MaskPosition& at = layout.positions[start + i];
+        const bool slot = at.cls != SlotClass::LITERAL;
         const wxUniChar ch = translated[i];
-        if (placeholders && m == MASK_SLOT && ch == placeholder.from)
+        if (placeholders && slot && ch == placeholder.from)
             translated[i] = placeholder.to;
-        else if (points && (m == MASK_SLOT || m == MASK_POINT) && ch == point.from)
+        else if (points && (slot || at.ch == MASK_POINT) && ch == point.from)
             translated[i] = point.to;
     }
     return translated;
@@ -40,16 +42,28 @@ wxString Translate(const wxString& mask, const wxString& text, Pair placeholder,
 
 } // namespace
 
+wxString ShowPlaceholders(const MaskLayout& layout, const wxString& text, wxUniChar placeholder,
+                          long offset, wxUniChar point)
+{
+    return Translate(layout, text, Pair{layout.blank, placeholder}, Pair{MASK_POINT, point}, offset);
+}
+
+wxString ReadPlaceholders(const MaskLayout& layout, const wxString& shown, wxUniChar placeholder,
+                          wxUniChar point)
+{
+    return Translate(layout, shown, Pair{placeholder, layout.blank}, Pair{point, MASK_POINT}, 0);
+}
+
 wxString ShowPlaceholders(const wxString& mask, const wxString& text, wxUniChar placeholder,
                           long offset, wxUniChar point)
 {
-    return Translate(mask, text, Pair{MASK_PLACEHOLDER, placeholder}, Pair{MASK_POINT, point}, offset);
+    return ShowPlaceholders(CompileMask(MASK_NONE, mask), text, placeholder, offset, point);
 }
 
 wxString ReadPlaceholders(const wxString& mask, const wxString& shown, wxUniChar placeholder,
                           wxUniChar point)
 {
-    return Translate(mask, shown, Pair{placeholder, MASK_PLACEHOLDER}, Pair{point, MASK_POINT}, 0);
+    return ReadPlaceholders(CompileMask(MASK_NONE, mask), shown, placeholder, point);
 }
 
 } // namespace maskctrl

@@ -34,6 +34,16 @@ wxString ShowPlaceholders(const wxString& mask, const wxString& text,
 wxString ReadPlaceholders(const wxString& mask, const wxString& shown,
                           wxUniChar placeholder, wxUniChar point = MASK_POINT);
 
+struct MaskLayout;
+
+/// ShowPlaceholders and ReadPlaceholders over a layout: its blank is the
+/// empty slot the rules read.
+wxString ShowPlaceholders(const MaskLayout& layout, const wxString& text,
+                          wxUniChar placeholder, long offset = 0,
+                          wxUniChar point = MASK_POINT);
+wxString ReadPlaceholders(const MaskLayout& layout, const wxString& shown,
+                          wxUniChar placeholder, wxUniChar point = MASK_POINT);
+
 } // namespace maskctrl
 
 #endif

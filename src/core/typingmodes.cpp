@@ -3,31 +3,47 @@
 
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"
+#include "core/masklayout.h"
 
 namespace maskctrl
 {
 
+long WholePartEnd(const MaskLayout& layout)
+{
+    if (layout.fill != MaskFill::RIGHT)
+        return -1;
+    if (layout.decimal && layout.lastPoint != wxString::npos)
+        return static_cast<long>(layout.lastPoint);
+    const size_t slot = layout.shape.rfind(MASK_SLOT);
+    return slot == wxString::npos ? -1 : static_cast<long>(slot + 1);
+}
+
 long WholePartEnd(int kind, const wxString& mask)
 {
-    if (FillOf(kind) != MaskFill::RIGHT)
-        return -1;
-    const size_t point = mask.rfind(MASK_POINT);
-    if (IsDecimalKind(kind) && point != wxString::npos)
-        return static_cast<long>(point);
-    const size_t slot = mask.rfind(MASK_SLOT);
-    return slot == wxString::npos ? -1 : static_cast<long>(slot + 1);
+    return WholePartEnd(CompileMask(kind, mask));
+}
+
+bool TakesDigitFromRight(const MaskLayout& layout, long caret)
+{
+    const long end = WholePartEnd(layout);
+    return end >= 0 && caret >= 0 && caret <= end;
 }
 
 bool TakesDigitFromRight(int kind, const wxString& mask, long caret)
 {
-    const long end = WholePartEnd(kind, mask);
-    return end >= 0 && caret >= 0 && caret <= end;
+    return TakesDigitFromRight(CompileMask(kind, mask), caret);
 }
 
 bool ShiftDigitIn(int kind, const wxString& mask, const wxString& text, wxUniChar digit,
                   wxString& display, long& caret)
 {
-    const wxString raw = ExtractRawValue(kind, mask, text);
+    return ShiftDigitIn(CompileMask(kind, mask), text, digit, display, caret);
+}
+
+bool ShiftDigitIn(const MaskLayout& layout, const wxString& text, wxUniChar digit,
+                  wxString& display, long& caret)
+{
+    const wxString raw = ExtractRawValue(layout, text);
     size_t wholeStart = 0;
     while (wholeStart < raw.length() && (raw[wholeStart] == '-' || raw[wholeStart] == '+'))
         ++wholeStart;
@@ -39,12 +55,12 @@ bool ShiftDigitIn(int kind, const wxString& mask, const wxString& text, wxUniCha
     while (zeros + 1 < whole.length() && whole[zeros] == '0')
         ++zeros;
     const wxString shifted = raw.Left(wholeStart) + whole.Mid(zeros) + raw.Mid(wholeEnd);
-    const Rendering rendering = RenderValue(kind, mask, shifted);
+    const Rendering rendering = RenderValue(layout, shifted);
     // A number too long for its slots would lose its first digits.
-    if (ExtractRawValue(kind, mask, rendering.display) != rendering.value)
+    if (ExtractRawValue(layout, rendering.display) != rendering.value)
         return false;
     display = rendering.display;
-    caret = WholePartEnd(kind, mask);
+    caret = WholePartEnd(layout);
     return true;
 }
 

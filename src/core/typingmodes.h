@@ -29,6 +29,14 @@ bool TakesDigitFromRight(int kind, const wxString& mask, long caret);
 bool ShiftDigitIn(int kind, const wxString& mask, const wxString& text,
                                wxUniChar digit, wxString& display, long& caret);
 
+struct MaskLayout;
+
+/// The same three over a layout.
+long WholePartEnd(const MaskLayout& layout);
+bool TakesDigitFromRight(const MaskLayout& layout, long caret);
+bool ShiftDigitIn(const MaskLayout& layout, const wxString& text, wxUniChar digit,
+                  wxString& display, long& caret);
+
 } // namespace maskctrl
 
 #endif

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
+#ifndef MASKCTRL_MASKLAYOUT_H
+#define MASKCTRL_MASKLAYOUT_H
+
+/// @file
+/// A mask read once: what each position of the field is, so that the rules
+/// ask the layout instead of reading the mask's text again on every key.
+/// CompileMask reads the kinds' masks ("#" slots of the kind's class),
+/// CompileInputMask Qt's input-mask syntax (a class per slot).
+
+#include <wx/string.h>
+
+#include "maskctrl/charclass.h"
+#include "maskctrl/maskformat.h"
+#include "maskctrl/maskkind.h"
+
+#include <vector>
+
+namespace maskctrl
+{
+
+/// What a slot takes.
+enum class SlotClass : unsigned char
+{
+    LITERAL,         ///< No slot: a literal.
+    KIND,            ///< The kind's class (kinds 0 to 6).
+    LETTER,          ///< Qt's A, a: A-Z, a-z.
+    LETTER_OR_DIGIT, ///< Qt's N, n: A-Z, a-z, 0-9.
+    PRINTABLE,       ///< Qt's X, x: any character but a control character.
+    DIGIT,           ///< Qt's 9, 0: 0-9.
+    NONZERO_DIGIT,   ///< Qt's D, d: 1-9.
+    DIGIT_OR_SIGN,   ///< Qt's #: 0-9, "+", "-" (always optional).
+    HEX,             ///< Qt's H, h: 0-9, A-F, a-f.
+    BINARY           ///< Qt's B, b: 0, 1.
+};
+
+/// The case a slot converts what it takes to.
+enum class SlotCase : unsigned char
+{
+    NONE,
+    UPPER,
+    LOWER
+};
+
+/// One position of the field.
+struct MaskPosition
+{
+    wxUniChar ch;                         ///< A literal's character (a slot: its mask character).
+    SlotClass cls = SlotClass::LITERAL;   ///< What the slot takes; LITERAL for a literal.
+    bool required = true;                 ///< A slot that must be filled (Qt's upper-case classes).
+    SlotCase caseMode = SlotCase::NONE;   ///< The case it converts to.
+};
+
+/// The mask read once; every rule of the field takes it.
+struct MaskLayout
+{
+    int kind = MASK_NONE;   ///< The kind it came from (MASK_NONE for an input mask).
+    wxString source;        ///< The mask as given: the kind's mask or the input mask.
+    bool input = false;     ///< Read from Qt's input-mask syntax.
+    /// Per position, the kinds' notation: MASK_SLOT for a slot, else the literal
+    /// (a kind's own mask; an input mask's literal "#" stands here too, so slots
+    /// are told by positions, never by this text).
+    wxString shape;
+    wxString bare;          ///< The empty field: the literals, and the blank on each slot.
+    std::vector<MaskPosition> positions;
+    MaskFill fill = MaskFill::APPEND;
+    bool decimal = false;   ///< MASK_DECIMAL or MASK_SIGNED_DECIMAL.
+    bool signedKind = false;///< A kind whose sign stands at position 0.
+    int decimals = 0;       ///< Digits after the mask's last "." (the decimal kinds).
+    size_t lastPoint = wxString::npos; ///< The mask's last "." (npos: none).
+    wxUniChar blank = MASK_PLACEHOLDER; ///< What an empty slot holds.
+    CharTest kindChars = nullptr;       ///< The kind's class (AcceptedChars).
+
+    /// The field's length in positions.
+    long Length() const { return static_cast<long>(positions.size()); }
+    /// Whether the field has no mask at all: the text is free (never an input mask).
+    bool Unmasked() const { return !input && positions.empty(); }
+    /// Whether pos is a slot of the mask; the end and beyond are no slots.
+    bool IsSlot(long pos) const
+    {
+        return pos >= 0 && pos < Length() && positions[static_cast<size_t>(pos)].cls != SlotClass::LITERAL;
+    }
+    /// Whether the slot at pos holds a valid character (Qt's isValidInput):
+    /// a required slot its class only, an optional one the blank too.
+    bool Holds(size_t pos, wxUniChar ch) const;
+    /// Whether the slot at pos takes a typed or pasted character: its class,
+    /// the blank for an optional slot.
+    bool Takes(size_t pos, wxUniChar ch) const { return Holds(pos, ch); }
+    /// The character as the slot at pos keeps it, its case converted.
+    wxUniChar Converted(size_t pos, wxUniChar ch) const;
+};
+
+/// The layout of a kind's mask: every "#" a required slot of the kind's class,
+/// every other character a literal (for the decimal kinds "." as their point).
+MaskLayout CompileMask(int kind, const wxString& mask);
+
+/// The layout of a mask in Qt's QLineEdit::setInputMask syntax. A mask that Qt
+/// reads as none ("" or one that begins with ";") is the layout of
+/// CompileMask(MASK_NONE, ""): a field without a mask.
+MaskLayout CompileInputMask(const wxString& inputMask);
+
+/// Whether a character belongs to a slot class (LITERAL and KIND: none).
+bool InSlotClass(SlotClass cls, wxUniChar ch);
+
+// The rules of the public headers over a layout; the public functions compile
+// the layout and call these.
+wxString FormatNumber(const MaskLayout& layout, const wxString& text);
+Rendering RenderValue(const MaskLayout& layout, const wxString& value);
+bool ShowsWholeValue(const MaskLayout& layout, const Rendering& rendering);
+wxString RenderNormalised(const MaskLayout& layout, const wxString& raw);
+wxString ExtractRawValue(const MaskLayout& layout, const wxString& display);
+bool KeepsMaskShape(const MaskLayout& layout, const wxString& text);
+/// The text the field shows once tidied (Return, End, focus loss): the kinds
+/// lay their raw value in again; an input mask's field keeps its text, as
+/// Qt's does, since its raw value leaves out where the blanks stood.
+wxString TidyDisplay(const MaskLayout& layout, const wxString& text);
+long FirstEmptySlot(const MaskLayout& layout, const wxString& text);
+bool IsMaskComplete(const MaskLayout& layout, const wxString& text);
+bool IsMaskEmpty(const MaskLayout& layout, const wxString& text);
+/// The number of required slots the text leaves empty or invalid.
+size_t MissingSlots(const MaskLayout& layout, const wxString& text);
+wxString DescribeMask(const MaskLayout& layout);
+
+/// Qt's maskString: the text laid into the layout from pos over `fill` (the
+/// field's text, or the bare mask for a new value). Each character goes into
+/// the slot at the position if the slot takes it; a literal there is put and
+/// passed (and the character, when it is that literal, used up); else the
+/// character goes just past the next equal literal, or into the next slot
+/// that takes it, the positions between keeping `fill`'s characters; or it is
+/// dropped. Gives the positions [pos, pos + length) written; *firstRefused is
+/// the index in text of the first character dropped (npos: none) and
+/// *refusedAtEnd whether it found the field's end.
+wxString LayInputText(const MaskLayout& layout, long pos, const wxString& text, const wxString& fill,
+                      size_t* firstRefused = nullptr, bool* refusedAtEnd = nullptr);
+
+/// The first slot at or after pos (Qt's nextMaskBlank), or the length when none is left.
+long NextSlotFrom(const MaskLayout& layout, long pos);
+/// The last slot at or before pos (Qt's prevMaskBlank), or 0 when none is.
+long PrevSlotFrom(const MaskLayout& layout, long pos);
+
+} // namespace maskctrl
+
+#endif
