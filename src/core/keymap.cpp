@@ -761,12 +761,15 @@ KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, 
         case WXK_HOME:
         case WXK_NUMPAD_HOME:
             return MoveTo(0);
+        // An input mask's caret steps over the literals to the next slot, as Qt's does.
         case WXK_LEFT:
         case WXK_NUMPAD_LEFT:
-            return p > 0 ? MoveTo(p - 1) : KeyEdit();
+            return p > 0 ? MoveTo(field.layout.input ? PrevSlotFrom(field.layout, p - 1) : p - 1) : KeyEdit();
         case WXK_RIGHT:
         case WXK_NUMPAD_RIGHT:
-            return p < field.last ? MoveTo(p + 1) : KeyEdit();
+            if (p >= field.last)
+                return KeyEdit();
+            return MoveTo(field.layout.input ? std::min(NextSlotFrom(field.layout, p + 1), field.last) : p + 1);
         case WXK_END:
         case WXK_NUMPAD_END:
             return End();
