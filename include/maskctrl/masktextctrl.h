@@ -19,6 +19,7 @@ namespace maskctrl
 {
 struct FieldState;
 struct KeyEdit;
+struct MaskLayout;
 }
 
 /// A single-line text field held to a mask: "#" is an editable slot, shown as
@@ -89,6 +90,44 @@ public:
     /// edit, which lays it into the mask first. A multi-line control takes no
     /// mask: SetMask with one fails a check and changes nothing.
     void SetMask(int kind, const wxString& mask);
+
+    /// Sets a mask with a class per slot, in the syntax of Qt's
+    /// QLineEdit::setInputMask, in place of any SetMask (SetMask in turn
+    /// replaces it). Each mask character is one position:
+    ///
+    /// | Character | The slot takes                         |
+    /// |-----------|----------------------------------------|
+    /// | A, a      | a letter A-Z, a-z                      |
+    /// | N, n      | a letter or a digit 0-9                |
+    /// | X, x      | any printable character                |
+    /// | 9, 0      | a digit 0-9                            |
+    /// | D, d      | a digit 1-9                            |
+    /// | #         | a digit, "+" or "-"                    |
+    /// | H, h      | a hexadecimal digit 0-9, A-F, a-f      |
+    /// | B, b      | a binary digit 0 or 1                  |
+    ///
+    /// The upper-case classes (and 9) must be filled; the lower-case ones (and
+    /// 0 and #) may stay blank. ">" turns the letters of the slots after it
+    /// upper case, "<" lower case, "!" neither; "" makes the next character a
+    /// literal ("\A" is an «A»); "{", "}", "[" and "]" are dropped, as Qt
+    /// reserves them; any other character is a literal. The first ";" ends the
+    /// mask and the character after it is the blank an empty slot shows (a
+    /// space by default): "HH:HH:HH;_". A mask that is "" or begins with ";"
+    /// is none: the field takes every character, as with SetMask(MASK_NONE, "").
+    /// Letters and digits are ASCII, as Qt documents them.
+    ///
+    /// On such a field GetValue() is the text shown, blanks included (Qt's
+    /// displayText()); SetValue and ChangeValue lay a text in as Qt's setText
+    /// does, a character going on to the next slot that takes it; GetRawValue()
+    /// gives the slot characters without blanks, in order; IsComplete() tells
+    /// whether every slot holds a character it takes, the optional ones
+    /// allowed to stay blank (Qt's hasAcceptableInput()). GetKind() is then
+    /// MASK_NONE and GetMask() "". The text shown is laid into the mask at once.
+    /// The placeholder settings apply to SetMask's kinds only.
+    void SetInputMask(const wxString& inputMask);
+    /// The mask SetInputMask set, as it was given; "" when the field has none
+    /// or has SetMask's.
+    wxString GetInputMask() const;
 
     /// Sets whether Return moves the focus to the next control.
     void SetAdvanceOnEnter(bool advance);
@@ -290,6 +329,7 @@ private:
     MASKCTRL_LOCAL void BindMaskHandlers();
     MASKCTRL_LOCAL maskctrl::FieldState State();
     MASKCTRL_LOCAL void LayIntoMask();
+    MASKCTRL_LOCAL void UseLayout(maskctrl::MaskLayout layout);
     MASKCTRL_LOCAL bool SendTextEnter();
     MASKCTRL_LOCAL void ClickDefaultButton();
     MASKCTRL_LOCAL void ChangeEnded(const wxString& before, bool silent);

@@ -225,17 +225,48 @@ void MaskTextCtrl::SetMask(int kind, const wxString& mask)
     }
     m_private->kind = kind;
     m_private->mask = StorableText(mask); // a character no field can show cannot stand in its mask
+    UseLayout(CompileMask(m_private->kind, m_private->mask));
+}
+
+void MaskTextCtrl::SetInputMask(const wxString& inputMask)
+{
+    wxCHECK_RET(!IsMultiLine() || StorableText(inputMask).empty(), "a multi-line MaskTextCtrl takes no mask");
+    if (!m_private->masked)
+    {
+        m_private->shown = GetValue();
+        BindMaskHandlers();
+        m_private->masked = true;
+    }
+    m_private->kind = MASK_NONE;
+    m_private->mask.clear();
+    UseLayout(CompileInputMask(inputMask));
+    // As Qt's setInputMask: the text is laid into the new mask at once.
+    m_private->unshaped = !KeepsMaskShape(m_private->layout, GetValue());
+    LayIntoMask();
+}
+
+wxString MaskTextCtrl::GetInputMask() const
+{
+    return m_private->layout.input ? m_private->layout.source : wxString();
+}
+
+// What SetMask and SetInputMask share once the mask is compiled.
+void MaskTextCtrl::UseLayout(MaskLayout layout)
+{
+    // The text as the old mask showed it, read before the new one takes over.
+    const wxString text = GetValue();
+    m_private->layout = std::move(layout);
     // Every change goes through the mask, which holds a masked field's length;
     // a native limit would only stop the keypad and the input method.
     if (!IsMultiLine())
         SetMaxLength(0);
     // A mask reads left to right in every language, as numbers and codes do.
     SetLayoutDirection(wxLayout_LeftToRight);
-    m_private->unshaped = !KeepsMaskShape(m_private->kind, m_private->mask, GetValue());
+    m_private->unshaped = !KeepsMaskShape(m_private->layout, text);
     m_private->advanceOnEnter = true;
     m_private->history.Clear(); // steps of another mask would not keep this one's shape
     InvalidateBestSize();
-    m_private->spokenFormat = DescribeMask(m_private->kind, m_private->mask);
+    m_private->spokenFormat = DescribeMask(m_private->layout);
     TellAccessibility();
     ShowPlaceholderNow(); // a point shown as the locale writes it, in the decimal kinds only
 }
@@ -249,7 +280,7 @@ void MaskTextCtrl::SetRawValue(const wxString& value)
 {
     // Left open: a raw value writes its point as «.» in every locale; «12,50» reads as 12.
     OwnChange change(this, OwnChange::ALWAYS, true);
-    const Rendering rendering = RenderValue(m_private->kind, m_private->mask, value);
+    const Rendering rendering = RenderValue(m_private->layout, value);
     m_private->value = rendering.value;
     ShowDisplay(rendering.display);
 }
@@ -258,8 +289,10 @@ void MaskTextCtrl::SetRawValue(const wxString& value)
 void MaskTextCtrl::ReRender()
 {
     const wxString shown = GetValue();
-    m_private->value = ExtractRawValue(m_private->kind, m_private->mask, shown);
-    const wxString display = RenderNormalised(m_private->kind, m_private->mask, m_private->value);
+    m_private->value = ExtractRawValue(m_private->layout, shown);
+    // An input mask's field keeps its text: its raw value leaves out where the blanks stood.
+    const wxString display = m_private->layout.input ? TidyDisplay(m_private->layout, shown)
+                                                     : RenderNormalised(m_private->layout, m_private->value);
     if (display != shown)
         ShowDisplay(display); // a tidy field is left alone: nothing to set, nothing to read back
 }
@@ -274,18 +307,18 @@ void MaskTextCtrl::ShowDisplay(const wxString& display)
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the public signature takes a copy.
 wxString MaskTextCtrl::FormatNumber(wxString text) const
 {
-    return ::FormatNumber(m_private->kind, m_private->mask, text);
+    return ::FormatNumber(m_private->layout, text);
 }
 
 wxString MaskTextCtrl::GetRawValue()
 {
     m_private->value = GetValue();
-    return ExtractRawValue(m_private->kind, m_private->mask, m_private->value);
+    return ExtractRawValue(m_private->layout, m_private->value);
 }
 
 wxString MaskTextCtrl::GetRawValue() const
 {
-    return ExtractRawValue(m_private->kind, m_private->mask, GetValue());
+    return ExtractRawValue(m_private->layout, GetValue());
 }
 
 wxString MaskTextCtrl::GetBlankedText()
@@ -436,7 +469,7 @@ void MaskTextCtrl::GetSelectionOrCaret(long& from, long& to) const
 void MaskTextCtrl::OnClipboardEvent(wxClipboardTextEvent& event)
 {
     const bool cut = event.GetEventType() == wxEVT_TEXT_CUT;
-    if (m_private->mask.empty() && (cut || IsMultiLine()))
+    if (m_private->layout.Unmasked() && (cut || IsMultiLine()))
         event.Skip();
     else
         ApplyEdit(ClipboardEdit(cut ? EditOp::CUT : EditOp::PASTE));
@@ -446,7 +479,7 @@ void MaskTextCtrl::OnClipboardEvent(wxClipboardTextEvent& event)
 // delete and insert emoji past the mask).
 void MaskTextCtrl::OnContextMenu(wxContextMenuEvent& event)
 {
-    if (m_private->mask.empty())
+    if (m_private->layout.Unmasked())
     {
         event.Skip();
         return;
@@ -502,7 +535,7 @@ void MaskTextCtrl::OnMiddleDown(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    if (m_private->mask.empty())
+    if (m_private->layout.Unmasked())
     {
         const wxString primary = ClipboardText(true);
         const long at = PositionAt(event.GetPosition());
@@ -598,7 +631,7 @@ FieldState MaskTextCtrl::State()
 {
     TakeInUntoldChange();
     LayIntoMask();
-    FieldState state{m_private->kind, m_private->mask, GetInsertionPoint(), GetLastPosition(),
+    FieldState state{m_private->layout, GetInsertionPoint(), GetLastPosition(),
                      HasFlag(wxTE_PROCESS_TAB), m_private->skipLiterals, m_private->numberFromRight};
     state.numbers = LocaleNumberChars(m_private->kind);
     return state;
@@ -610,7 +643,7 @@ FieldState MaskTextCtrl::State()
 // which its key-down collapsed.
 void MaskTextCtrl::TakeInUntoldChange()
 {
-    if (m_private->ownChanges == 0 && !m_private->mask.empty() && HasUntoldChange())
+    if (m_private->ownChanges == 0 && !m_private->layout.Unmasked() && HasUntoldChange())
     {
         const OwnChange reconciled(this);
     }
@@ -629,7 +662,7 @@ void MaskTextCtrl::LayIntoMask()
     // A new value, as SetValue's: the history starts from it.
     OwnChange change(this, OwnChange::IF_CHANGED, true);
     const long caret = GetInsertionPoint();
-    ShowDisplay(PasteIntoMask(m_private->kind, m_private->mask, GetValue()));
+    ShowDisplay(PasteIntoMask(m_private->layout, GetValue()));
     SetInsertionPoint(std::min(caret, GetLastPosition()));
 }
 
@@ -690,7 +723,7 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
         case EditOp::CLEAR:
         {
             Remove(0, GetLastPosition());
-            const Rendering cleared = RenderValue(m_private->kind, m_private->mask, wxString());
+            const Rendering cleared = RenderValue(m_private->layout, wxString());
             m_private->value = cleared.value;
             ShowDisplay(cleared.display);
             break;
@@ -837,7 +870,7 @@ void MaskTextCtrl::Reconcile()
     {
         const TypingKey& found = m_private->keyFound;
         const KeyEdit undeleted =
-            EditForDeletedSelection(m_private->mask, m_private->shown, found.from, found.to, changed);
+            EditForDeletedSelection(m_private->layout, m_private->shown, found.from, found.to, changed);
         if (undeleted.op != EditOp::NONE)
         {
             ApplyEdit(undeleted);
@@ -869,11 +902,11 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
     }
     if (state.ownChanges > 0)
     {
-        wxTextCtrl::DoSetValue(ShowPlaceholders(state.mask, value, state.shownPlaceholder, 0, state.shownPoint), flags);
+        wxTextCtrl::DoSetValue(ShowPlaceholders(state.layout, value, state.shownPlaceholder, 0, state.shownPoint), flags);
         return;
     }
     OwnChange change(this, (flags & SetValue_SendEvent) != 0 ? OwnChange::ALWAYS : OwnChange::NEVER, true);
-    if (state.mask.empty())
+    if (state.layout.Unmasked())
     {
         DoSetValue(value, flags);
         return;
@@ -882,9 +915,9 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
     // in the mask's shape its point as shown; any other is read as a number
     // the locale writes («1.234,56»), whose «,» is no shown point.
     KeyEdit refusal;
-    const wxUniChar point = KeepsMaskShape(state.kind, state.mask, value) ? state.shownPoint : wxUniChar(MASK_POINT);
-    const wxString read = ReadPlaceholders(state.mask, value, state.shownPlaceholder, point);
-    const wxString laid = PasteIntoMask(state.kind, state.mask, read, &refusal, LocaleNumberChars(state.kind));
+    const wxUniChar point = KeepsMaskShape(state.layout, value) ? state.shownPoint : wxUniChar(MASK_POINT);
+    const wxString read = ReadPlaceholders(state.layout, value, state.shownPlaceholder, point);
+    const wxString laid = PasteIntoMask(state.layout, read, &refusal, LocaleNumberChars(state.kind));
     if (state.refusal.refusal == MaskRefusal::NONE)
         state.refusal = refusal;
     state.unshaped = false;
@@ -894,10 +927,10 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
 wxSize MaskTextCtrl::DoGetBestSize() const
 {
     wxSize best = wxTextCtrl::DoGetBestSize();
-    if (!m_private->mask.empty())
+    if (!m_private->layout.Unmasked())
     {
         // The caret needs a pixel or two beside the last character, or GTK scrolls the text.
-        const int textWidth = GetTextExtent(RenderMask(m_private->mask)).x + 2;
+        const int textWidth = GetTextExtent(m_private->layout.bare).x + 2;
         best.x = std::max(best.x, GetSizeFromTextSize(textWidth).x);
     }
     return best;
@@ -918,8 +951,10 @@ void MaskTextCtrl::ReplayStep(const wxString& text, long from, long to)
 void MaskTextCtrl::ShowPlaceholderNow()
 {
     Private& state = *m_private;
-    const wxUniChar shown =
-        state.placeholdersWhileFocused && !state.focused ? wxUniChar(MASK_HIDDEN_PLACEHOLDER) : state.placeholder;
+    // An input mask's empty slots show its blank, as Qt's do: the placeholder settings are the kinds'.
+    const wxUniChar shown = state.layout.input ? state.layout.blank
+                            : state.placeholdersWhileFocused && !state.focused ? wxUniChar(MASK_HIDDEN_PLACEHOLDER)
+                                                                                : state.placeholder;
     const wxUniChar point = state.localeNumbers ? LocaleNumberChars(state.kind).point : wxUniChar(MASK_POINT);
     if (shown == state.shownPlaceholder && point == state.shownPoint)
         return;
@@ -953,7 +988,7 @@ wxString MaskTextCtrl::GetAccessibleDescription() const
 {
     if (!m_private->accessibleDescription.empty())
         return m_private->accessibleDescription;
-    return DescribeField(m_private->spokenFormat, ExtractRawValue(m_private->kind, m_private->mask, GetValue()));
+    return DescribeField(m_private->spokenFormat, ExtractRawValue(m_private->layout, GetValue()));
 }
 
 // Only what changed goes to the toolkit, which tells listening screen readers of each change.

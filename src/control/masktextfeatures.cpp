@@ -98,17 +98,17 @@ const wxString& MaskTextCtrl::GetAccessibleName() const
 
 bool MaskTextCtrl::IsComplete() const
 {
-    return IsMaskComplete(m_private->kind, m_private->mask, GetValue());
+    return IsMaskComplete(m_private->layout, GetValue());
 }
 
 bool MaskTextCtrl::IsEmpty() const
 {
-    return IsMaskEmpty(m_private->kind, m_private->mask, GetValue());
+    return IsMaskEmpty(m_private->layout, GetValue());
 }
 
 long MaskTextCtrl::GetFirstEmptySlot() const
 {
-    return FirstEmptySlot(m_private->kind, m_private->mask, GetValue());
+    return FirstEmptySlot(m_private->layout, GetValue());
 }
 
 void MaskTextCtrl::SetUndoEnabled(bool enable)
@@ -174,8 +174,8 @@ void MaskTextCtrl::ChangeEnded(const wxString& before, bool silent)
     m_private->refusal = KeyEdit();
     if (refusal.refusal != MaskRefusal::NONE && !silent)
         SendRefusal(refusal);
-    if (!silent && before != m_private->shown && !IsMaskComplete(m_private->kind, m_private->mask, before) &&
-        IsMaskComplete(m_private->kind, m_private->mask, m_private->shown))
+    if (!silent && before != m_private->shown && !IsMaskComplete(m_private->layout, before) &&
+        IsMaskComplete(m_private->layout, m_private->shown))
         SendComplete();
 }
 
@@ -266,7 +266,7 @@ wxString MaskTextCtrl::DoGetValue() const
     const wxString shown = wxTextCtrl::DoGetValue();
     return state.shownPlaceholder == MASK_PLACEHOLDER && state.shownPoint == MASK_POINT
                ? shown
-               : ReadPlaceholders(state.mask, shown, state.shownPlaceholder, state.shownPoint);
+               : ReadPlaceholders(state.layout, shown, state.shownPlaceholder, state.shownPoint);
 }
 
 void MaskTextCtrl::WriteText(const wxString& text)
@@ -279,5 +279,5 @@ void MaskTextCtrl::WriteText(const wxString& text)
     }
     long from = 0, to = 0;
     GetSelection(&from, &to);
-    wxTextCtrl::WriteText(ShowPlaceholders(state.mask, text, state.shownPlaceholder, from, state.shownPoint));
+    wxTextCtrl::WriteText(ShowPlaceholders(state.layout, text, state.shownPlaceholder, from, state.shownPoint));
 }

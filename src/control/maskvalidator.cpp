@@ -4,6 +4,7 @@
 #include "maskctrl/maskformat.h"
 #include "maskctrl/masktextctrl.h"
 #include "maskctrl/numberformat.h"
+#include "core/masklayout.h"
 #include "core/translation.h"
 
 #include <wx/log.h>
@@ -69,15 +70,17 @@ wxString FieldName(const MaskTextCtrl& field)
     return name.Trim(true);
 }
 
+// The field's mask, compiled from what it tells: only a transfer or a validation needs it here.
+MaskLayout LayoutOf(const MaskTextCtrl& field)
+{
+    const wxString input = field.GetInputMask();
+    return input.empty() ? CompileMask(field.GetKind(), field.GetMask()) : CompileInputMask(input);
+}
+
+// The required slots left empty (or, with an input mask, holding what they do not take).
 size_t EmptySlots(const MaskTextCtrl& field)
 {
-    const wxString text = field.GetValue();
-    const wxString& mask = field.GetMask();
-    size_t empty = 0;
-    for (size_t i = 0; i < mask.length(); ++i)
-        if (mask[i] == MASK_SLOT && (i >= text.length() || text[i] == MASK_PLACEHOLDER))
-            ++empty;
-    return empty;
+    return MissingSlots(LayoutOf(field), field.GetValue());
 }
 
 // Which field is not filled in, and how much of it is missing.
@@ -143,8 +146,8 @@ bool MaskValidator::TransferToWindow()
         return true;
     const wxString number = m_long != nullptr ? wxString::Format("%ld", *m_long) : NumberText(*field, *m_double);
     // A number the mask cannot show whole would be shown, and read back, as another.
-    if (!ShowsWholeValue(field->GetKind(), field->GetMask(),
-                         RenderValue(field->GetKind(), field->GetMask(), number)))
+    const MaskLayout layout = LayoutOf(*field);
+    if (!ShowsWholeValue(layout, RenderValue(layout, number)))
     {
         m_error = wxString::Format(Translate("The value %s does not fit the field."), number);
         if (m_showMessage)

@@ -55,7 +55,11 @@ wxObject* MaskTextCtrlXmlHandler::DoCreateResource()
     auto* field = new MaskTextCtrl(m_parentAsWindow, GetID(), wxEmptyString, GetPosition(),
                                    GetSize(), GetStyle(), wxDefaultValidator, GetName());
     SetupWindow(field);
-    field->SetMask(GetKind(), GetParamValue("mask"));
+    // <inputmask> is a mask in Qt's syntax (SetInputMask), in place of <kind> and <mask>.
+    if (HasParam("inputmask"))
+        field->SetInputMask(GetParamValue("inputmask"));
+    else
+        field->SetMask(GetKind(), GetParamValue("mask"));
     if (HasParam("advance"))
         field->SetAdvanceOnEnter(GetBool("advance"));
     field->SetRawValue(GetParamValue("value"));

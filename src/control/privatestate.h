@@ -40,6 +40,7 @@ struct MaskTextCtrl::Private
     bool unshaped = false;      // SetMask left a text out of the mask's shape
     int kind = MASK_NONE;
     wxString mask;
+    maskctrl::MaskLayout layout = maskctrl::CompileMask(MASK_NONE, wxString()); // the mask, read once
     wxString value;
     bool advanceOnEnter = false;
 

@@ -38,6 +38,12 @@ const char* const RESOURCE = R"(<?xml version="1.0" encoding="UTF-8"?>
         </object>
       </object>
       <object class="sizeritem">
+        <object class="MaskTextCtrl" name="postcode">
+          <inputmask>&gt;A9 9AA;_</inputmask>
+          <value>a12bc</value>
+        </object>
+      </object>
+      <object class="sizeritem">
         <object class="wxTextCtrl" name="subclassed" subclass="MaskTextCtrl">
           <value>2009</value>
         </object>
@@ -102,6 +108,31 @@ TEST_F(XrcTest, PlacesAFieldAsTheSubclassOfATextControl)
     field->SetMask(MASK_DIGIT_TEXT, "####-##");
     field->SetRawValue("200912");
     EXPECT_EQ(field->GetValue(), "2009-12");
+}
+
+// <inputmask> sets a mask in Qt's syntax; the keys then go through it.
+TEST_F(XrcTest, PlacesAFieldWithAnInputMask)
+{
+    auto* postcode = XRCCTRL(*m_dialog, "postcode", MaskTextCtrl);
+    ASSERT_NE(postcode, nullptr);
+    EXPECT_EQ(postcode->GetInputMask(), ">A9 9AA;_");
+    EXPECT_EQ(postcode->GetValue(), "A1 2BC");
+    EXPECT_EQ(postcode->GetRawValue(), "A12BC");
+    EXPECT_TRUE(postcode->IsComplete());
+
+    m_dialog->Show();
+    m_dialog->Raise();
+    ASSERT_TRUE(WaitUntil([this] { return m_dialog->IsActive(); }));
+    postcode->SetFocus();
+    ASSERT_TRUE(WaitUntil([postcode] { return wxWindow::FindFocus() == postcode; }));
+    Settle();
+    Key(WXK_END);
+    Key(WXK_BACK);
+    EXPECT_EQ(postcode->GetValue(), "A1 2B_");
+    EXPECT_FALSE(postcode->IsComplete());
+    Type("7x");                          // no letter slot takes the digit
+    EXPECT_EQ(postcode->GetValue(), "A1 2BX");
+    EXPECT_TRUE(postcode->IsComplete());
 }
 
 TEST_F(XrcTest, TheDialogsValidatorsTransferItsValuesInAndOut)
