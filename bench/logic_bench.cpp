@@ -4,6 +4,7 @@
 #include "bench/comparison.h"
 #include "maskctrl/charclass.h"
 #include "core/keymap.h"
+#include "core/masklayout.h"
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"
 
@@ -22,13 +23,15 @@ using namespace maskctrl;
 namespace
 {
 
-// The demo's fields, with the kinds, masks and start values of GUIDialog.
+// The demo's fields, with the kinds, masks and start values of GUIDialog, and
+// the mask compiled once, as SetMask compiles it for the control.
 struct DemoField
 {
     const char* name;
     int kind;
     wxString mask;
     wxString value;
+    MaskLayout layout = CompileMask(kind, mask);
 };
 
 const std::vector<DemoField>& DemoFields()
@@ -47,22 +50,22 @@ void RegisterFormatting()
     for (const DemoField& field : DemoFields())
     {
         const std::string name = field.name;
-        const wxString display = RenderValue(field.kind, field.mask, field.value).display;
+        const wxString display = RenderValue(field.layout, field.value).display;
         // What GetRawValue hands to the number formatting: the extracted slots.
-        const wxString raw = ExtractRawValue(field.kind, field.mask, display);
+        const wxString raw = ExtractRawValue(field.layout, display);
         benchmark::RegisterBenchmark(("render/" + name).c_str(), [field](benchmark::State& state) {
             for (auto _ : state)
-                benchmark::DoNotOptimize(RenderValue(field.kind, field.mask, field.value));
+                benchmark::DoNotOptimize(RenderValue(field.layout, field.value));
         });
         benchmark::RegisterBenchmark(("extract/" + name).c_str(),
                                      [field, display](benchmark::State& state) {
             for (auto _ : state)
-                benchmark::DoNotOptimize(ExtractRawValue(field.kind, field.mask, display));
+                benchmark::DoNotOptimize(ExtractRawValue(field.layout, display));
         });
         benchmark::RegisterBenchmark(("format_number/" + name).c_str(),
                                      [field, raw](benchmark::State& state) {
             for (auto _ : state)
-                benchmark::DoNotOptimize(FormatNumber(field.kind, field.mask, raw));
+                benchmark::DoNotOptimize(FormatNumber(field.layout, raw));
         });
     }
 }
@@ -199,7 +202,7 @@ void RegisterKeySteps()
     {
         const wxString start = field.kind == MASK_DECIMAL
                                    ? wxString(L"12___0.00\u20AC")
-                                   : RenderValue(field.kind, field.mask, field.value).display;
+                                   : RenderValue(field.layout, field.value).display;
         for (const KeyStep& step : steps)
         {
             const std::string name = std::string("keymap/") + step.name + "/" + field.name;
@@ -217,11 +220,11 @@ void RegisterKeySteps()
                         edit.op = EditOp::RERENDER;
                     else
                     {
-                        const FieldState fieldState{field.kind, field.mask, caret,
+                        const FieldState fieldState{field.layout, caret,
                                                     static_cast<long>(text.length()), false};
                         edit = EditForChar(fieldState, step.keyCode, step.unicodeKey);
                     }
-                    SimulateEdit(field.kind, field.mask, edit, text, caret);
+                    SimulateEdit(field.layout, edit, text, caret);
                     benchmark::DoNotOptimize(text);
                     benchmark::DoNotOptimize(caret);
                 }
@@ -240,14 +243,14 @@ void RegisterPastes()
         const DemoField& field = DemoFields()[i];
         if (field.mask.empty())
             continue;
-        const wxString text = RenderMask(field.mask);
+        const wxString text = field.layout.bare;
         const wxString what = pasted[i];
         const std::string name = std::string("paste/") + field.name;
         g_pastes.emplace_back(name, what.length());
         benchmark::RegisterBenchmark(name.c_str(),
                                      [field, text, what](benchmark::State& state) {
             const long last = static_cast<long>(text.length());
-            const FieldState state0{field.kind, field.mask, 0, last, false};
+            const FieldState state0{field.layout, 0, last, false};
             for (auto _ : state)
                 benchmark::DoNotOptimize(EditForPaste(state0, text, 0, last, what));
             state.SetItemsProcessed(state.iterations() * what.length());

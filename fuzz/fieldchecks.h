@@ -7,6 +7,7 @@
 #include "maskctrl/charclass.h"
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"
+#include "core/masklayout.h"
 
 #include <wx/debug.h>
 #include <wx/log.h>
@@ -62,6 +63,30 @@ inline bool Storable(const wxString& text)
 inline wxString ReRendered(int kind, const wxString& mask, const wxString& text)
 {
     return RenderValue(kind, mask, ExtractRawValue(kind, mask, text)).display;
+}
+
+// What Return shows: the kinds lay their raw value in again, an input mask's
+// field keeps its text (its raw value leaves out where the blanks stood).
+inline wxString ReRendered(const MaskLayout& layout, const wxString& text)
+{
+    return layout.input ? TidyDisplay(layout, text) : RenderValue(layout, ExtractRawValue(layout, text)).display;
+}
+
+// An input mask's field never shows a character a slot does not take: each
+// slot holds one it takes or the blank, each literal stands in its place.
+inline bool HoldsOnlyWhatItTakes(const MaskLayout& layout, const wxString& text)
+{
+    if (!layout.input)
+        return true;
+    if (text.length() != layout.positions.size())
+        return false;
+    for (size_t i = 0; i < text.length(); ++i)
+    {
+        const MaskPosition& at = layout.positions[i];
+        if (at.cls == SlotClass::LITERAL ? text[i] != at.ch : text[i] != layout.blank && !layout.Holds(i, text[i]))
+            return false;
+    }
+    return true;
 }
 
 #endif

@@ -55,56 +55,58 @@ void CheckNumber(FuzzInput& input)
 
 // Cut empties exactly the selection's slots; paste changes slots only (and a
 // sign at position 0), with characters of the kind's class.
-void CheckCutAndPaste(FuzzInput& input, int kind, const wxString& mask, const wxString& text)
+void CheckCutAndPaste(FuzzInput& input, const MaskLayout& layout, const wxString& text)
 {
     const long last = static_cast<long>(text.length());
     const long from = static_cast<long>(input.Bytes(2) % (text.length() + 1));
     const long to = static_cast<long>(input.Bytes(2) % (text.length() + 1));
-    const FieldState field{kind, mask, from, last, false};
+    const FieldState field{layout, from, last, false};
     const long low = std::min(from, to);
     const long high = std::max(from, to);
 
     wxString cut = text;
     long caret = from;
-    SimulateEdit(kind, mask, EditForCut(field, text, from, to), cut, caret);
+    SimulateEdit(layout, EditForCut(field, text, from, to), cut, caret);
     FUZZ_CHECK(caret == (low == high ? from : low));
-    if (mask.empty())
+    if (layout.Unmasked())
         FUZZ_CHECK(cut == text.Mid(0, low) + text.Mid(high));
     else
         for (long i = 0; i < last; ++i)
         {
-            const bool emptied = i >= low && i < high && static_cast<size_t>(i) < mask.length() &&
-                                 mask[i] == MASK_SLOT;
-            FUZZ_CHECK(cut[i] == (emptied ? wxUniChar(MASK_PLACEHOLDER) : text[i]));
+            const bool emptied = i >= low && i < high && layout.IsSlot(i);
+            FUZZ_CHECK(cut[i] == (emptied ? layout.blank : text[i]));
         }
 
     const wxString pasted = input.Text();
     wxString after = text;
     caret = from;
-    SimulateEdit(kind, mask, EditForPaste(field, text, from, to, pasted), after, caret);
+    SimulateEdit(layout, EditForPaste(field, text, from, to, pasted), after, caret);
     FUZZ_CHECK(caret >= 0 && caret <= static_cast<long>(after.length()));
-    FUZZ_CHECK(KeepsMaskShape(kind, mask, after));
+    FUZZ_CHECK(KeepsMaskShape(layout, after));
+    FUZZ_CHECK(HoldsOnlyWhatItTakes(layout, after));
     FUZZ_CHECK(Storable(after) || !Storable(text));
-    if (mask.empty())
+    if (layout.Unmasked())
         return;
     FUZZ_CHECK(after.length() == text.length());
+    const wxString& mask = layout.shape;
     for (long i = 0; i < last; ++i)
     {
-        if (after[i] == cut[i] || after[i] == MASK_PLACEHOLDER)
+        if (after[i] == cut[i] || after[i] == layout.blank)
             continue;
         // Position 0 of a signed kind may give its sign back to the mask's
         // literal there (a whole number pasted as zero), or take a sign.
-        if (i == 0 && IsSignedKind(kind) && (cut[i] == '-' || cut[i] == '+') && after[i] == mask[0])
+        if (i == 0 && layout.signedKind && (cut[i] == '-' || cut[i] == '+') && after[i] == mask[0])
             continue;
-        const bool sign = i == 0 && IsSignedKind(kind) && (after[i] == '-' || after[i] == '+');
-        FUZZ_CHECK(sign || (static_cast<size_t>(i) < mask.length() && mask[i] == MASK_SLOT));
-        FUZZ_CHECK(AcceptsChar(kind, after[i]) && IsStorableChar(after[i]));
+        const bool sign = i == 0 && layout.signedKind && (after[i] == '-' || after[i] == '+');
+        FUZZ_CHECK(sign || layout.IsSlot(i));
+        const bool taken = layout.input ? layout.Holds(static_cast<size_t>(i), after[i]) : layout.kindChars(after[i]);
+        FUZZ_CHECK(taken && IsStorableChar(after[i]));
     }
 }
 
 // A change made past the key map, its range and text both arbitrary, comes back
 // in the mask's shape; where the texts say plainly what changed it is a paste.
-void CheckForeignChange(FuzzInput& input, int kind, const wxString& mask, const wxString& before)
+void CheckForeignChange(FuzzInput& input, const MaskLayout& layout, const wxString& before)
 {
     const size_t a = input.Bytes(2) % (before.length() + 1);
     const size_t b = input.Bytes(2) % (before.length() + 1);
@@ -114,20 +116,21 @@ void CheckForeignChange(FuzzInput& input, int kind, const wxString& mask, const 
     wxString after = before;
     after.replace(low, high - low, inserted);
     const long caret = static_cast<long>(low + inserted.length());
-    const FieldState changed{kind, mask, caret, static_cast<long>(after.length()), false};
+    const FieldState changed{layout, caret, static_cast<long>(after.length()), false};
 
     wxString fixed = after;
     long fixedCaret = caret;
-    SimulateEdit(kind, mask, EditForForeignChange(changed, before, after), fixed, fixedCaret);
+    SimulateEdit(layout, EditForForeignChange(changed, before, after), fixed, fixedCaret);
     FUZZ_CHECK(fixedCaret >= 0 && fixedCaret <= static_cast<long>(fixed.length()));
-    if (mask.empty())
+    if (layout.Unmasked())
     {
         // The change stays, less the control characters it brought in.
         FUZZ_CHECK(WithoutControlChars(fixed) == WithoutControlChars(after));
         FUZZ_CHECK(fixed == after || WithoutControlChars(inserted) != inserted);
         return;
     }
-    FUZZ_CHECK(KeepsMaskShape(kind, mask, fixed));
+    FUZZ_CHECK(KeepsMaskShape(layout, fixed));
+    FUZZ_CHECK(HoldsOnlyWhatItTakes(layout, fixed));
     FUZZ_CHECK(Storable(fixed)); // what was inserted went through the paste's filter
 
     size_t head = 0;
@@ -140,10 +143,10 @@ void CheckForeignChange(FuzzInput& input, int kind, const wxString& mask, const 
         ++tail;
     if (head != low || tail != before.length() - high)
         return;
-    const FieldState was{kind, mask, static_cast<long>(low), static_cast<long>(before.length()), false};
+    const FieldState was{layout, static_cast<long>(low), static_cast<long>(before.length()), false};
     wxString expected = before;
     long expectedCaret = static_cast<long>(low);
-    SimulateEdit(kind, mask,
+    SimulateEdit(layout,
                  EditForPaste(was, before, static_cast<long>(low), static_cast<long>(high), inserted),
                  expected, expectedCaret);
     FUZZ_CHECK(fixed == expected);
@@ -156,25 +159,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzInput input(data, size);
     CheckNumber(input);
 
-    const int kind = input.Kind();
-    const wxString mask = StorableText(input.Text()); // as SetMask keeps it
-    // SetValue lays a text in as a paste over the bare mask; its own text again changes nothing.
+    FuzzInput::Mask given = input.AnyMask();
+    given.mask = StorableText(given.mask); // as SetMask keeps it
+    const MaskLayout layout = given.Layout();
+    // SetValue lays a text in as a paste over the bare mask; its own text again
+    // changes nothing (in the kinds: Qt's setText may move a blank of a required
+    // slot on to an optional one).
     const wxString value = input.Text();
-    const wxString laid = mask.empty() ? value : PasteIntoMask(kind, mask, value);
-    FUZZ_CHECK(KeepsMaskShape(kind, mask, laid));
-    FUZZ_CHECK(mask.empty() || Storable(laid));
-    if (!mask.empty())
+    const wxString laid = layout.Unmasked() ? value : PasteIntoMask(layout, value);
+    FUZZ_CHECK(KeepsMaskShape(layout, laid));
+    FUZZ_CHECK(HoldsOnlyWhatItTakes(layout, laid));
+    FUZZ_CHECK(layout.Unmasked() || Storable(laid));
+    if (!layout.Unmasked() && !layout.input)
     {
-        FUZZ_CHECK(PasteIntoMask(kind, mask, laid) == laid);
+        FUZZ_CHECK(PasteIntoMask(layout, laid) == laid);
         // So under a locale whose point is "," and whose grouping is ".".
         const NumberChars german{',', '.'};
-        FUZZ_CHECK(PasteIntoMask(kind, mask, laid, nullptr, german) == laid);
-        const wxString laidAsGerman = PasteIntoMask(kind, mask, value, nullptr, german);
-        FUZZ_CHECK(KeepsMaskShape(kind, mask, laidAsGerman) && Storable(laidAsGerman));
-        FUZZ_CHECK(PasteIntoMask(kind, mask, laidAsGerman, nullptr, german) == laidAsGerman);
+        FUZZ_CHECK(PasteIntoMask(layout, laid, nullptr, german) == laid);
+        const wxString laidAsGerman = PasteIntoMask(layout, value, nullptr, german);
+        FUZZ_CHECK(KeepsMaskShape(layout, laidAsGerman) && Storable(laidAsGerman));
+        FUZZ_CHECK(PasteIntoMask(layout, laidAsGerman, nullptr, german) == laidAsGerman);
     }
 
-    CheckCutAndPaste(input, kind, mask, laid);
-    CheckForeignChange(input, kind, mask, laid);
+    CheckCutAndPaste(input, layout, laid);
+    CheckForeignChange(input, layout, laid);
     return 0;
 }

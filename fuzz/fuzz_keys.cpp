@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
-// The key map: any kind and mask, then a sequence of any keys, cuts and pastes
-// from any caret and over any selection.
+// The key map: any kind and mask or any mask in Qt's syntax, then a sequence
+// of any keys, cuts and pastes from any caret and over any selection.
 #include "fieldchecks.h"
 #include "fuzzinput.h"
 
@@ -17,9 +17,10 @@ using namespace maskctrl;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput input(data, size);
-    const int kind = input.Kind();
-    const wxString mask = StorableText(input.Text()); // as SetMask keeps it
-    wxString text = RenderValue(kind, mask, input.Text()).display;
+    FuzzInput::Mask given = input.AnyMask();
+    given.mask = StorableText(given.mask); // as SetMask keeps it
+    const MaskLayout layout = given.Layout();
+    wxString text = RenderValue(layout, input.Text()).display;
     long caret = input.Bytes(2) % (text.length() + 1);
     const uint8_t flags = input.Byte();
     const bool processTab = flags & 1;
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     for (int step = 0; step < 64 && !input.AtEnd(); ++step)
     {
-        FieldState field{kind, mask, caret, static_cast<long>(text.length()), processTab,
+        FieldState field{layout, caret, static_cast<long>(text.length()), processTab,
                          skipLiterals, numberFromRight};
         field.text = &text;
         if (selecting)
@@ -47,13 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             wxString after = text;
             after.replace(std::min(a, b), std::max(a, b) - std::min(a, b), inserted);
             const long changedCaret = static_cast<long>(std::min(a, b) + inserted.length());
-            const FieldState changed{kind, mask, changedCaret, static_cast<long>(after.length()), processTab};
+            const FieldState changed{layout, changedCaret, static_cast<long>(after.length()), processTab};
             const KeyEdit undo = EditForForeignChange(changed, text, after);
             text = after;
             caret = changedCaret;
-            SimulateEdit(kind, mask, undo, text, caret);
+            SimulateEdit(layout, undo, text, caret);
             FUZZ_CHECK(caret >= 0 && caret <= static_cast<long>(text.length()));
-            FUZZ_CHECK(KeepsMaskShape(kind, mask, text));
+            FUZZ_CHECK(KeepsMaskShape(layout, text));
+            FUZZ_CHECK(HoldsOnlyWhatItTakes(layout, text));
             FUZZ_CHECK(Storable(text));
             continue;
         }
@@ -72,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const int modifiers = input.Byte() & (wxMOD_ALT | wxMOD_CONTROL | wxMOD_SHIFT);
             edit = EditForChar(field, keyCode, unicode, modifiers);
         }
-        if (!mask.empty())
+        if (!layout.Unmasked())
         {
             // Keys never delete characters of a masked text: they overwrite or re-render.
             FUZZ_CHECK(edit.op != EditOp::REMOVE && edit.op != EditOp::WRITE);
@@ -80,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 FUZZ_CHECK(static_cast<long>(edit.text.length()) == edit.to - edit.from);
         }
         const wxString before = text;
-        SimulateEdit(kind, mask, edit, text, caret);
+        SimulateEdit(layout, edit, text, caret);
         if (edit.refusal != MaskRefusal::NONE)
         {
             FUZZ_CHECK(edit.refusedAt >= 0 && edit.refusedAt <= static_cast<long>(before.length()));
@@ -90,11 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
 
         FUZZ_CHECK(caret >= 0 && caret <= static_cast<long>(text.length()));
-        FUZZ_CHECK(KeepsMaskShape(kind, mask, text));
+        FUZZ_CHECK(KeepsMaskShape(layout, text));
+        FUZZ_CHECK(HoldsOnlyWhatItTakes(layout, text));
         FUZZ_CHECK(Storable(text));
     }
 
-    const wxString once = ReRendered(kind, mask, text);
-    FUZZ_CHECK(ReRendered(kind, mask, once) == once);
+    const wxString once = ReRendered(layout, text);
+    FUZZ_CHECK(ReRendered(layout, once) == once);
     return 0;
 }

@@ -12,11 +12,15 @@
 //        repeated that many times (long masks from short inputs). No text is
 //        longer than MaxText(): eight characters for each input byte, at most
 //        MAX_TEXT, so the lengths grow with what libFuzzer lets the input grow to.
+// mask:  one byte: below 128 a kind as above (that byte its first) and a text,
+//        the kinds' mask; 128 and above (half of the bytes) a text in Qt's
+//        input-mask syntax, whose characters below 32 pick Qt's mask characters.
 // char:  one byte: 0-15 pick a character that masks care about ("#", ".", "_",
 //        "€", NUL, signs, digits...), 255 is followed by three bytes of any
 //        value (past the last code point too, which a wide string can hold), anything else is that Latin-1 character (U+0010 to U+00FE).
 
 #include "maskctrl/maskkind.h"
+#include "core/masklayout.h"
 
 #include <wx/string.h>
 
@@ -43,9 +47,38 @@ public:
         return value;
     }
 
-    int Kind()
+    int Kind() { return KindOf(Byte()); }
+
+    // A field's mask: a kind and its mask, or half the time a mask in Qt's syntax.
+    struct Mask
     {
+        int kind = MASK_NONE;
+        wxString mask;
+        bool input = false;
+
+        maskctrl::MaskLayout Layout() const
+        {
+            return input ? maskctrl::CompileInputMask(mask) : maskctrl::CompileMask(kind, mask);
+        }
+    };
+
+    Mask AnyMask()
+    {
+        Mask mask;
         const uint8_t b = Byte();
+        mask.input = b >= 128;
+        if (mask.input)
+            mask.mask = InputMaskText();
+        else
+        {
+            mask.kind = KindOf(b);
+            mask.mask = Text();
+        }
+        return mask;
+    }
+
+    int KindOf(uint8_t b)
+    {
         if (b < 8)
             return b;
         switch (b)
@@ -57,11 +90,12 @@ public:
         }
     }
 
-    wxUniChar Char()
+    wxUniChar Char() { return CharOf(Byte()); }
+
+    wxUniChar CharOf(uint8_t b)
     {
         static const wxUniChar interesting[16] = {'#', '#', '#', '.', '_', '-', '+', '0',
                                                   '7', ' ', 'a', 'Z', 0x20AC, 0, 0xE9, '('};
-        const uint8_t b = Byte();
         if (b < 16)
             return interesting[b];
         if (b == 255)
@@ -90,6 +124,22 @@ public:
         for (size_t i = 1; i < repeat && repeated.length() + text.length() <= most; ++i)
             repeated += text;
         return repeated;
+    }
+
+    // A mask in Qt's syntax: its classes, case switches, escapes, the blank's ";"
+    // and the reserved characters come often, any other character as in Text().
+    wxString InputMaskText()
+    {
+        static const char qt[] = "AaNnXx90DdHhBb#<>!\\;{}[]-: ._9A/";
+        static_assert(sizeof(qt) == 33, "32 mask characters");
+        const size_t length = Byte();
+        wxString text;
+        for (size_t i = 0; i < length && i < MaxText() && !AtEnd(); ++i)
+        {
+            const uint8_t b = Byte();
+            text += b < 32 ? wxUniChar(qt[b]) : CharOf(b);
+        }
+        return text;
     }
 
     // The longest text any read gives for this input.

@@ -36,8 +36,19 @@ KeyEdit Op(EditOp op, long from = 0, long to = 0, wxString text = wxString())
     return edit;
 }
 
-// What a key that changes nothing refuses, and why.
-KeyEdit Refuse(MaskRefusal why, wxUniChar ch, long at, KeyEdit edit = KeyEdit())
+// What a key that changes nothing refuses, and why; made in place, as most
+// refusals are (a KeyEdit handed in by value would be copied out again).
+KeyEdit Refuse(MaskRefusal why, wxUniChar ch, long at)
+{
+    KeyEdit edit;
+    edit.refusal = why;
+    edit.refused = ch;
+    edit.refusedAt = at;
+    return edit;
+}
+
+// The refusal told with an edit that still moves the caret.
+KeyEdit Refuse(MaskRefusal why, wxUniChar ch, long at, KeyEdit edit)
 {
     edit.refusal = why;
     edit.refused = ch;
@@ -256,7 +267,9 @@ KeyEdit TypeInput(const FieldState& field, wxUniChar ch, long p)
         ++i;
     }
     // A refused character still passes those literals, as Qt's caret does.
-    const KeyEdit passed = i > p ? MoveTo(NextSlotFrom(layout, i)) : KeyEdit();
+    KeyEdit passed;
+    if (i > p)
+        passed = MoveTo(NextSlotFrom(layout, i));
     if (i >= length)
         return Refuse(MaskRefusal::PAST_END, ch, p, passed);
     const auto put = [&](long slot) {

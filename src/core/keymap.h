@@ -46,6 +46,8 @@ enum class CaretMove
 /// One edit of a field's text: an operation, its range and text, and where the caret goes.
 struct KeyEdit
 {
+    // Each member has its initializer: a KeyEdit() is never zeroed byte by byte first.
+    KeyEdit() {} // NOLINT(modernize-use-equals-default): "= default" would zero it
     EditOp op = EditOp::NONE;               ///< The text operation.
     long from = 0;                          ///< Start of the range that REPLACE and REMOVE change.
     long to = 0;                            ///< End (exclusive) of that range.

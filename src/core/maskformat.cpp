@@ -64,10 +64,8 @@ int CountDecimals(const wxString& mask)
     return static_cast<int>(std::min<size_t>(slots, INT_MAX));
 }
 
-wxString FormatNumber(const MaskLayout& layout, const wxString& text)
+wxString FormatDecimal(const MaskLayout& layout, const wxString& text)
 {
-    if (!layout.decimal)
-        return text;
     FixedFormat format;
     format.decimals = layout.decimals;
     format.alwaysSign = layout.kind == MASK_SIGNED_DECIMAL;
@@ -320,9 +318,22 @@ bool KeepsMaskShape(int kind, const wxString& mask, const wxString& text)
 
 wxString TidyDisplay(const MaskLayout& layout, const wxString& text)
 {
+    // Without a mask only a decimal kind's number is normalised; any other text is its own raw value.
+    if (layout.Unmasked() && !layout.decimal)
+        return text;
     if (!layout.input)
         return RenderNormalised(layout, ExtractRawValue(layout, text));
-    return KeepsMaskShape(layout, text) ? text : RenderValue(layout, text).display;
+    if (KeepsMaskShape(layout, text))
+    {
+        bool held = true;
+        for (size_t i = 0; i < text.length() && held; ++i)
+            held = layout.positions[i].cls == SlotClass::LITERAL || text[i] == layout.blank ||
+                   layout.Holds(i, text[i]);
+        if (held)
+            return text;
+    }
+    // A text out of the mask's shape, or with a character a slot refuses, is laid in anew.
+    return RenderValue(layout, text).display;
 }
 
 wxString BlankPlaceholders(const wxString& display)

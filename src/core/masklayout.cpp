@@ -68,6 +68,10 @@ bool MaskLayout::Holds(size_t pos, wxUniChar ch) const
 
 wxUniChar MaskLayout::Converted(size_t pos, wxUniChar ch) const
 {
+    // The blank stays the blank, an empty slot (Qt converts it too: a letter
+    // blank under "<" would then stand in the slot as a character it refuses).
+    if (ch == blank)
+        return ch;
     // The slot classes hold only ASCII letters, so ASCII's case is all there is to convert.
     switch (positions[pos].caseMode)
     {
@@ -143,7 +147,8 @@ MaskLayout CompileInputMask(const wxString& inputMask)
     layout.fill = MaskFill::LEFT;
     layout.kindChars = AcceptedChars(MASK_NONE);
     layout.blank = ' ';
-    if (delimiter != wxString::npos && delimiter + 1 < inputMask.length())
+    // A blank no field can show (NUL, a lone surrogate) stays the space.
+    if (delimiter != wxString::npos && delimiter + 1 < inputMask.length() && IsStorableChar(inputMask[delimiter + 1]))
         layout.blank = inputMask[delimiter + 1];
     const wxString mask = inputMask.substr(0, delimiter);
     SlotCase caseMode = SlotCase::NONE;

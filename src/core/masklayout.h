@@ -104,7 +104,13 @@ bool InSlotClass(SlotClass cls, wxUniChar ch);
 
 // The rules of the public headers over a layout; the public functions compile
 // the layout and call these.
-wxString FormatNumber(const MaskLayout& layout, const wxString& text);
+/// FormatNumber of a decimal kind's layout.
+wxString FormatDecimal(const MaskLayout& layout, const wxString& text);
+/// Only the decimal kinds change the text: the others' answer is inline.
+inline wxString FormatNumber(const MaskLayout& layout, const wxString& text)
+{
+    return layout.decimal ? FormatDecimal(layout, text) : text;
+}
 Rendering RenderValue(const MaskLayout& layout, const wxString& value);
 bool ShowsWholeValue(const MaskLayout& layout, const Rendering& rendering);
 wxString RenderNormalised(const MaskLayout& layout, const wxString& raw);
