@@ -58,6 +58,9 @@ TEST(InputMask, ReadsEveryMaskCharacterAndLaysTextInAsQtsSetText)
         {"AA-99", "  -  ", "ab12", "ab-12", "ab12", true},  // literals need not be given
         {"A9 9AA", "      ", "ab12cd", "a   bc", "abc", false}, // into the next slot that takes it
         {"HH:HH;_", "__:__", "1a:2B", "1a:2B", "1a2B", true},
+        // Decided: the blank stays the blank under "<" (Qt lays «a» for it here, and in a "#" slot
+        // shows that «a», which the slot refuses).
+        {"<a#;A", "AA", "A", "AA", "", true},
     };
     for (const SyntaxCase& c : cases)
     {
@@ -112,7 +115,7 @@ TEST(InputMask, TypingPerSlotClassGoesWhereQtPutsIt)
         {"99-99", "1 -  ", 1, '2', 0, 0, "12-  ", 3, none},   // the caret passes the literal
         {"99-99", "  -  ", 0, '-', 0, 0, "  -  ", 3, none},   // past the literal it names
         {"99-99", "  -  ", 2, '5', 0, 0, "  -5 ", 4, none},   // on a literal: into the slot after it
-        {"9-9", " - ", 2, '-', 0, 0, " - ", 2, kind},        // the literal just passed: nothing
+        {"9-9-9", " - - ", 2, '-', 0, 0, " - - ", 2, kind},  // the literal just passed: nothing
         {"AA-99", "  -  ", 0, '5', 0, 0, "  -5 ", 4, none},   // into the next slot that takes it
         {"AA-99", "  -  ", 0, '%', 0, 0, "  -  ", 0, kind},
         {">AA", "  ", 0, 'b', 0, 0, "B ", 1, none},
