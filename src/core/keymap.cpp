@@ -66,7 +66,10 @@ void CarryRefusal(KeyEdit& edit, const KeyEdit& refused)
 
 KeyEdit OpThenMoveTo(EditOp op, long from, long to, wxString text, long caret)
 {
-    KeyEdit edit = Op(op, from, to);
+    KeyEdit edit;
+    edit.op = op;
+    edit.from = from;
+    edit.to = to;
     edit.text.swap(text);
     edit.caretMove = CaretMove::TO_POSITION;
     edit.caret = caret;
