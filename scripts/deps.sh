@@ -3,9 +3,10 @@
 # Installs the Debian packages that the project needs and that are missing.
 # This list is the one place where they are named. "deps.sh msw" installs what
 # the Windows build needs instead: the mingw-w64 cross compiler and wine;
-# "deps.sh bench" what the benchmarks may use besides (Qt 5, to hold the
-# control's overhead beside that of Qt's masked line edit; scripts/bench.sh
-# installs it, the tests never need it). Each adds apt's source entries: the
+# "deps.sh bench" what the benchmarks may use besides (Qt 5's X11 extras, to
+# hold the control's overhead beside that of Qt's masked line edit;
+# scripts/bench.sh installs it). Qt 5 itself is in the main list for the tests:
+# its line edit is the oracle of the input masks (tests/qtdiff). Each adds apt's source entries: the
 # toolkit's source package gives the Windows build its source and the GTK build
 # the toolkit's own text control tests.
 set -e
@@ -21,6 +22,7 @@ PACKAGES="
     dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     time
     fonts-liberation
+    qtbase5-dev
 "
 MSW_PACKAGES="
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
