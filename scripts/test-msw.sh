@@ -43,7 +43,7 @@ cmake -S "$root/examples" -B "$build/example" -DCMAKE_TOOLCHAIN_FILE="$toolchain
     -DWXMSW_PREFIX="$wxprefix" -DCMAKE_PREFIX_PATH="$(ls -d "$build"/package/maskctrl-*-win64)" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build/example" --parallel "$jobs" >/dev/null
-echo "The example, built against the package: $build/example/dateandamount.exe"
+echo "The examples, built against the package: $build/example/dateandamount.exe, patterns.exe"
 
 # A wine prefix made anew: cheaper than caching its 700 MB, and no state
 # left over from an earlier run. No Mono or Gecko prompts, no crash dialog

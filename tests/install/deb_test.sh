@@ -51,9 +51,12 @@ done
     for program in "$1/shared/dateandamount" "$1/static/dateandamount" "$1/pc" "$1/pc-static"; do
         "$2/example_shows.sh" "$program" "$4"
     done
+    for program in "$1/shared/patterns" "$1/static/patterns"; do
+        "$2/patterns_shows.sh" "$program" "$4"
+    done
     "$2/shows.sh" "$3" "wxWidgets Application Template"' \
     sh "$work" "$source/tests/install" "$root/usr/bin/maskdemo" "$(pkg-config --modversion maskctrl)"
-echo "unpacked packages: example built with find_package and pkg-config, each shared and static, all started"
+echo "unpacked packages: examples built with find_package and pkg-config, each shared and static, all started"
 
 # Overridden tags are shown with their reasons (O: and N: lines); an error or a
 # warning that no override covers (E: or W:) fails.

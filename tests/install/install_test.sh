@@ -21,8 +21,10 @@ cmake --build "$work/example"
 
 export PKG_CONFIG_PATH="$lib/pkgconfig"
 # shellcheck disable=SC2046 # the flags are meant to split
-c++ -std=c++17 "$source/examples/dateandamount.cpp" -o "$work/dateandamount-pc" \
-    $(pkg-config --cflags --libs maskctrl) -Wl,-rpath,"$lib"
+for example in dateandamount patterns; do
+    c++ -std=c++17 "$source/examples/$example.cpp" -o "$work/$example-pc" \
+        $(pkg-config --cflags --libs maskctrl) -Wl,-rpath,"$lib"
+done
 # shellcheck disable=SC2046
 c++ -std=c++17 "$source/examples/xrcform.cpp" -o "$work/xrcform-pc" \
     $(pkg-config --cflags --libs maskctrl_xrc) -Wl,-rpath,"$lib"
@@ -36,8 +38,8 @@ loads() {
         { echo "$1 does not load $lib/$2"; ldd "$1"; exit 1; }
 }
 if [ -e "$lib/libmaskctrl.so.1" ]; then
-    for program in "$work/example/dateandamount" "$work/dateandamount-pc" "$work/prefix/bin/maskdemo" \
-                   "$work/example/xrcform" "$work/xrcform-pc"; do
+    for program in "$work/example/dateandamount" "$work/dateandamount-pc" "$work/example/patterns" \
+                   "$work/patterns-pc" "$work/prefix/bin/maskdemo" "$work/example/xrcform" "$work/xrcform-pc"; do
         loads "$program" libmaskctrl.so.1
     done
     for program in "$work/example/xrcform" "$work/xrcform-pc"; do
@@ -53,6 +55,8 @@ display "$source/tests/install/example_shows.sh" "$work/example/dateandamount" "
 display "$source/tests/install/example_shows.sh" "$work/dateandamount-pc" "$version"
 display "$source/tests/install/xrcform_shows.sh" "$work/example/xrcform" "$version"
 display "$source/tests/install/xrcform_shows.sh" "$work/xrcform-pc" "$version"
+display "$source/tests/install/patterns_shows.sh" "$work/example/patterns" "$version"
+display "$source/tests/install/patterns_shows.sh" "$work/patterns-pc" "$version"
 display "$source/tests/install/shows.sh" "$work/prefix/bin/maskdemo" "wxWidgets Application Template"
 for file in share/applications/maskdemo.desktop share/icons/hicolor/16x16/apps/maskdemo.png \
             share/icons/hicolor/32x32/apps/maskdemo.png share/man/man1/maskdemo.1 \
