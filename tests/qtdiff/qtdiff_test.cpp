@@ -34,7 +34,7 @@
 #define QTDIFF_CASES_DEFAULT 3000
 #endif
 #ifndef QTDIFF_TYPED_DEFAULT
-#define QTDIFF_TYPED_DEFAULT 300
+#define QTDIFF_TYPED_DEFAULT 500
 #endif
 
 namespace
