@@ -53,14 +53,17 @@ private:
         auto* field = new MaskTextCtrl(this, wxID_ANY);
         field->SetInputMask(inputMask);
         field->SetUndoEnabled(true);
-        for (const wxEventType type : {wxEVT_MASK_REFUSED, wxEVT_MASK_COMPLETE})
-            field->Bind(type, [this](MaskTextEvent& event) {
-                m_heard.push_back({event.GetEventType(), event.GetRefusedChar(), event.GetPosition(),
-                                   event.GetReason(), event.GetString()});
-                event.Skip();
-            });
+        field->Bind(wxEVT_MASK_REFUSED, &PatternDialog::OnHeard, this);
+        field->Bind(wxEVT_MASK_COMPLETE, &PatternDialog::OnHeard, this);
         sizer->Add(field, 0, wxALL | wxEXPAND, 4);
         return field;
+    }
+
+    void OnHeard(MaskTextEvent& event)
+    {
+        m_heard.push_back({event.GetEventType(), event.GetRefusedChar(), event.GetPosition(),
+                           event.GetReason(), event.GetString()});
+        event.Skip();
     }
 };
 
@@ -140,7 +143,7 @@ TEST_F(InputMaskTest, TypingFillsTheSlotsInTheirCaseAndStepsOverTheLiterals)
         EXPECT_EQ(row.field->GetRawValue(), row.raw) << row.keys;
         EXPECT_EQ(row.field->IsComplete(), row.complete) << row.keys;
         for (const Heard& heard : m_dialog->m_heard)
-            EXPECT_NE(heard.type, wxEVT_MASK_REFUSED) << row.keys << ": «" << heard.refused << "» refused";
+            EXPECT_NE(heard.type, wxEVT_MASK_REFUSED) << row.keys << ": «" << wxString(heard.refused) << "» refused";
     }
 }
 
