@@ -11,7 +11,7 @@ echo "== clang-tidy"
 # The files that build/ compiles; the example, the fuzzers and the embedding
 # check are built elsewhere and are left to cppcheck.
 git ls-files 'src/*.cpp' 'app/*.cpp' 'resources/*.cpp' 'tests/logic/*.cpp' \
-        'tests/gui/*.cpp' 'tests/program/*.cpp' 'tests/support/*.cpp' 'tests/designers/*.cpp' \
+        'tests/gui/*.cpp' 'tests/qtdiff/*.cpp' 'tests/program/*.cpp' 'tests/support/*.cpp' 'tests/designers/*.cpp' \
         'docs/examples/*.cpp' |
     xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet
 
