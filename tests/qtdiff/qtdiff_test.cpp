@@ -65,13 +65,19 @@ struct Layout
     }
 
     // Qt's text() without the literals: the slot characters that are not blank.
-    wxString Raw(const wxString& display) const
+    wxString Raw(const wxString& display) const { return Stripped(display, false); }
+
+    // Qt's text() itself: the display without its empty slots.
+    wxString Text(const wxString& display) const { return Stripped(display, true); }
+
+private:
+    wxString Stripped(const wxString& display, bool literals) const
     {
-        wxString raw;
+        wxString kept;
         for (size_t i = 0; i < slot.size() && i < display.length(); ++i)
-            if (slot[i] && display[i] != blank)
-                raw += display[i];
-        return raw;
+            if (slot[i] ? display[i] != blank : literals)
+                kept += display[i];
+        return kept;
     }
 };
 
@@ -422,7 +428,9 @@ TEST_F(QtDiffTest, SetValueLaysTextInAsSetText)
     {
         const Case& c = cases[i];
         // The layout read here is Qt's, or every raw value below would be wrong.
-        ASSERT_EQ(answers[i].display.length(), LayoutOf(c.mask).slot.size()) << "mask " << Quoted(c.mask);
+        const Layout layout = LayoutOf(c.mask);
+        ASSERT_EQ(answers[i].display.length(), layout.slot.size()) << "mask " << Quoted(c.mask);
+        ASSERT_EQ(layout.Text(answers[i].display), answers[i].text) << "mask " << Quoted(c.mask);
         if (RuleCovering(c))
             continue;
         m_field->SetInputMask(c.mask);
