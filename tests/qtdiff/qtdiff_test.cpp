@@ -41,6 +41,10 @@ namespace
 {
 
 const unsigned long long DEFAULT_SEED = 20261221;
+// Non-ASCII characters that Qt's classes take as letters or numbers (QChar::isLetter,
+// isNumber), and others, printable or not, beyond the BMP among them.
+const char* const NON_ASCII_LETTERS_AND_NUMBERS = "éÄßµñǅ中²½٣١Ⅻ０";
+const char* const NON_ASCII_OTHERS = "€§—«\u00A0·\u200B😀𝟙";
 // How many divergences a run prints before it stops listing them.
 const int DIVERGENCES_SHOWN = 25;
 
@@ -54,6 +58,7 @@ long Number(const char* name, long fallback)
 struct Layout
 {
     std::vector<bool> slot;
+    std::vector<wxUniChar> classOf; // each position's mask character
     wxUniChar blank = ' ';
 
     long FirstSlot() const
@@ -96,12 +101,16 @@ Layout LayoutOf(const wxString& inputMask)
         if (escape)
         {
             layout.slot.push_back(false);
+            layout.classOf.push_back(c);
             escape = false;
         }
         else if (c == '\\')
             escape = true;
         else if (wxString("<>!{}[]").Find(c) == wxNOT_FOUND)
+        {
             layout.slot.push_back(wxString("AaNnXx90Dd#HhBb").Find(c) != wxNOT_FOUND);
+            layout.classOf.push_back(c);
+        }
     }
     return layout;
 }
@@ -267,10 +276,12 @@ public:
                 text += wxUniChar(Uniform(0x20, 0x7E));
             else if (roll < 82 && !literals.empty())
                 text += literals[static_cast<size_t>(Uniform(0, static_cast<int>(literals.length()) - 1))];
-            else if (roll < 92)
+            else if (roll < 94)
                 text += layout.blank;
+            else if (roll < 97)
+                text += Pick(NON_ASCII_LETTERS_AND_NUMBERS);
             else
-                text += Pick("éÄßµñ²½٣١Ⅻ０中ǅ𝟙");
+                text += Pick(NON_ASCII_OTHERS);
         }
         return text;
     }
@@ -336,7 +347,24 @@ bool BeyondTheBmp(const Case& c)
     return false;
 }
 
-const Rule RULES[] = {{"BeyondTheBmp", BeyondTheBmp}};
+// Letters and digits are ASCII in every class but X and x (as Qt documents them and
+// the kinds have them); Qt's code takes any Unicode letter or number.
+bool AsciiClasses(const Case& c)
+{
+    const wxString letters = wxString::FromUTF8(NON_ASCII_LETTERS_AND_NUMBERS);
+    bool nonAscii = false;
+    for (const wxUniChar ch : c.input)
+        nonAscii = nonAscii || letters.Find(ch) != wxNOT_FOUND;
+    if (!nonAscii)
+        return false;
+    const Layout layout = LayoutOf(c.mask);
+    for (size_t i = 0; i < layout.slot.size(); ++i)
+        if (layout.slot[i] && wxString("Xx").Find(layout.classOf[i]) == wxNOT_FOUND)
+            return true;
+    return false;
+}
+
+const Rule RULES[] = {{"BeyondTheBmp", BeyondTheBmp}, {"AsciiClasses", AsciiClasses}};
 
 const char* RuleCovering(const Case& c)
 {
