@@ -107,7 +107,7 @@ protected:
 TEST_F(InputMaskTest, EachFieldStartsWithItsBareMask)
 {
     EXPECT_EQ(m_dialog->m_postcode->GetInputMask(), POSTCODE);
-    EXPECT_EQ(m_dialog->m_postcode->GetValue(), "        "); // Qt's blank is a space
+    EXPECT_EQ(m_dialog->m_postcode->GetValue(), "       "); // Qt's blank is a space
     EXPECT_EQ(m_dialog->m_mac->GetValue(), "__:__:__:__:__:__");
     EXPECT_EQ(m_dialog->m_key->GetValue(), "     -     -     ");
     for (MaskTextCtrl* field : {m_dialog->m_postcode, m_dialog->m_mac, m_dialog->m_key})
@@ -131,7 +131,6 @@ TEST_F(InputMaskTest, TypingFillsTheSlotsInTheirCaseAndStepsOverTheLiterals)
         {m_dialog->m_postcode, "cr26xh", "CR2 6XH", "CR26XH", true},
         {m_dialog->m_postcode, "Cr2", "CR2    ", "CR2", false},
         {m_dialog->m_mac, "001a2B3c4D5e", "00:1a:2B:3c:4D:5e", "001a2B3c4D5e", true},
-        {m_dialog->m_mac, "00:1a", "00:1a:__:__:__:__", "001a", false}, // a typed literal is no refusal
         {m_dialog->m_key, "abcdeFGHIJklmno", "ABCDE-FGHIJ-KLMNO", "ABCDEFGHIJKLMNO", true},
     };
     for (const Row& row : rows)
@@ -160,12 +159,28 @@ TEST_F(InputMaskTest, ACharacterNoSlotTakesIsRefusedAndHeard)
     EXPECT_EQ(m_dialog->m_heard[0].position, 1);
     EXPECT_EQ(m_dialog->m_heard[0].reason, MaskRefusal::NOT_OF_KIND);
 
+    // The caret has stepped over the literal after a full pair: the literal
+    // typed there changes nothing and is refused, as Qt rejects it.
+    Type("0:");
+    EXPECT_EQ(mac->GetValue(), "00:__:__:__:__:__");
+    EXPECT_EQ(mac->GetInsertionPoint(), 3);
+    ASSERT_EQ(m_dialog->m_heard.size(), 2u);
+    EXPECT_EQ(m_dialog->m_heard[1].refused, ':');
+}
+
+TEST_F(InputMaskTest, ACharacterTheSlotRefusesGoesIntoTheNextSlotThatTakesIt)
+{
     MaskTextCtrl* postcode = m_dialog->m_postcode;
     Focus(postcode);
-    Type("7"); // the first slot takes a letter only, and so does no later one before a digit's
-    ASSERT_FALSE(m_dialog->m_heard.empty());
-    EXPECT_EQ(m_dialog->m_heard[0].type, wxEVT_MASK_REFUSED);
-    EXPECT_EQ(m_dialog->m_heard[0].refused, '7');
+    Type("7"); // the first digit's slot is the third
+    EXPECT_EQ(postcode->GetValue(), "  7    ");
+    EXPECT_EQ(postcode->GetInsertionPoint(), 4);
+    EXPECT_TRUE(m_dialog->m_heard.empty());
+    MaskTextCtrl* mac = m_dialog->m_mac;
+    Focus(mac);
+    Type("1:2"); // a literal typed goes past the next one equal to it
+    EXPECT_EQ(mac->GetValue(), "1_:2_:__:__:__:__");
+    EXPECT_EQ(mac->GetInsertionPoint(), 4);
 }
 
 TEST_F(InputMaskTest, BackspaceEmptiesTheSlotBeforeTheCaret)
