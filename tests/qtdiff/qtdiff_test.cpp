@@ -312,18 +312,11 @@ private:
     // The literal characters in the mask's positions.
     static wxString LiteralsOf(const wxString& inputMask)
     {
+        const Layout layout = LayoutOf(inputMask);
         wxString literals;
-        const int semicolon = inputMask.Find(';');
-        const wxString mask = semicolon == wxNOT_FOUND ? inputMask : inputMask.Left(static_cast<size_t>(semicolon));
-        bool escape = false;
-        for (const wxUniChar c : mask)
-        {
-            if (escape)
-                literals += c;
-            else if (c != '\\' && wxString("<>!{}[]AaNnXx90Dd#HhBb").Find(c) == wxNOT_FOUND)
-                literals += c;
-            escape = !escape && c == '\\';
-        }
+        for (size_t i = 0; i < layout.slot.size(); ++i)
+            if (!layout.slot[i])
+                literals += layout.classOf[i];
         return literals;
     }
 
