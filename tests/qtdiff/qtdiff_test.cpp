@@ -341,23 +341,36 @@ bool BeyondTheBmp(const Case& c)
 }
 
 // Letters and digits are ASCII in every class but X and x (as Qt documents them and
-// the kinds have them); Qt's code takes any Unicode letter or number.
+// the kinds have them); Qt's code takes any Unicode letter or number, a blank
+// that is one («é» after a ";») too.
 bool AsciiClasses(const Case& c)
 {
     const wxString letters = wxString::FromUTF8(NON_ASCII_LETTERS_AND_NUMBERS);
-    bool nonAscii = false;
+    const Layout layout = LayoutOf(c.mask);
+    bool nonAscii = layout.blank >= 0x80;
     for (const wxUniChar ch : c.input)
         nonAscii = nonAscii || letters.Find(ch) != wxNOT_FOUND;
     if (!nonAscii)
         return false;
-    const Layout layout = LayoutOf(c.mask);
     for (size_t i = 0; i < layout.slot.size(); ++i)
         if (layout.slot[i] && wxString("Xx").Find(layout.classOf[i]) == wxNOT_FOUND)
             return true;
     return false;
 }
 
-const Rule RULES[] = {{"BeyondTheBmp", BeyondTheBmp}, {"AsciiClasses", AsciiClasses}};
+// The blank, taken by an optional slot as empty, stays the blank under ">" or
+// "<"; Qt converts it too, into a character that slot does not take.
+bool BlankKeepsItsCase(const Case& c)
+{
+    const wxUniChar blank = LayoutOf(c.mask).blank;
+    const wxString mask = c.mask.BeforeFirst(';');
+    return (wxToupper(blank) != blank || wxTolower(blank) != blank) && c.input.Find(blank) != wxNOT_FOUND &&
+           (mask.Find('>') != wxNOT_FOUND || mask.Find('<') != wxNOT_FOUND);
+}
+
+const Rule RULES[] = {{"BeyondTheBmp", BeyondTheBmp},
+                      {"AsciiClasses", AsciiClasses},
+                      {"BlankKeepsItsCase", BlankKeepsItsCase}};
 
 const char* RuleCovering(const Case& c)
 {
