@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 #include "core/masklayout.h"
+#include "port/unicode.h"
 
 #include <algorithm>
 #include <climits>
@@ -36,11 +37,8 @@ bool InSlotClass(SlotClass cls, wxUniChar ch)
         case SlotClass::LETTER_OR_DIGIT:
             return IsAsciiLetter(ch) || IsAsciiDigit(ch);
         case SlotClass::PRINTABLE:
-        {
-            // Qt's isPrint: no control character (C0, DEL, C1), nothing a field cannot hold.
-            const wxUint32 code = ch.GetValue();
-            return code >= 32 && code != 127 && (code < 0x80 || code > 0x9F) && IsStorableChar(ch);
-        }
+            // Qt's isPrint, from Unicode's categories; nothing a field cannot hold.
+            return IsStorableChar(ch) && IsPrintableUnicode(ch);
         case SlotClass::DIGIT:
             return IsAsciiDigit(ch);
         case SlotClass::NONZERO_DIGIT:
@@ -72,13 +70,13 @@ wxUniChar MaskLayout::Converted(size_t pos, wxUniChar ch) const
     // blank under "<" would then stand in the slot as a character it refuses).
     if (ch == blank)
         return ch;
-    // The slot classes hold only ASCII letters, so ASCII's case is all there is to convert.
+    // X and x take letters of every script: their case is Unicode's.
     switch (positions[pos].caseMode)
     {
         case SlotCase::UPPER:
-            return ch >= 'a' && ch <= 'z' ? wxUniChar(ch.GetValue() - 32) : ch;
+            return UpperUnicode(ch);
         case SlotCase::LOWER:
-            return ch >= 'A' && ch <= 'Z' ? wxUniChar(ch.GetValue() + 32) : ch;
+            return LowerUnicode(ch);
         case SlotCase::NONE:
             break;
     }
