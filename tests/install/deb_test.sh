@@ -76,8 +76,8 @@ echo "unpacked packages: examples built with find_package and pkg-config, each s
 # The reference's jquery.js is Debian's, which is jQuery alone: its pages may
 # load that and Doxygen's dynsections.js, nothing that needs Doxygen's own build.
 html="$root/usr/share/doc/libmaskctrl-dev/html"
-[ "$(readlink -f "$html/jquery.js")" = /usr/share/javascript/jquery/jquery.js ] &&
-    [ -f /usr/share/javascript/jquery/jquery.js ] ||
+target="$(realpath -m --relative-to="$root" "$html/$(readlink "$html/jquery.js")")"
+[ -L "$html/jquery.js" ] && [ "$target" = usr/share/javascript/jquery/jquery.js ] && [ -f "/$target" ] ||
     { echo "$html/jquery.js is not a link to Debian's jQuery"; exit 1; }
 scripts="$(grep -ho '<script [^>]*src="[^"]*"' "$html"/*.html | sed 's/.*src="//; s/"$//' | sort -u | tr '\n' ' ')"
 [ "$scripts" = "dynsections.js jquery.js " ] || { echo "the API reference loads: $scripts"; exit 1; }
