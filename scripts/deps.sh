@@ -17,6 +17,7 @@ PACKAGES="
     clang libclang-rt-14-dev llvm-14 valgrind clang-tidy cppcheck dpkg-dev lintian doxygen
     abi-dumper abi-compliance-checker xz-utils
     wxglade
+    debhelper libjs-jquery
     libx11-dev libxtst-dev libglib2.0-dev locales
     xvfb xauth xdotool x11-utils x11-xkb-utils xclip imagemagick
     dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0

@@ -7,8 +7,9 @@
 # demo, the tests of the plain build (shared library), installing and embedding
 # included, and the shared library's ABI held to the baseline in abi/
 # (AbiMatchesBaseline), the API reference (a Doxygen warning fails), the Debian
-# packages: built, unpacked into a throw-away directory, used, and checked by
-# lintian, and the Windows build with its tests under wine (scripts/test-msw.sh).
+# packages: built by dpkg-buildpackage, unpacked into a throw-away directory,
+# used, and checked by lintian, and the Windows build with its tests under
+# wine (scripts/test-msw.sh).
 # Tests that open windows get virtual displays of their own; no display is needed.
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -45,11 +46,13 @@ cmake --build "$root/build" --target maskctrl_docs
 /usr/bin/python3 "$root/docs/check.py" "$root/build/docs/html"
 echo "written to $root/build/docs/html/index.html"
 
-echo "== Debian packages"
+echo "== Debian packages (dpkg-buildpackage)"
 JOBS="$jobs" "$root/scripts/package.sh"
 echo "== The static library installed into a fresh prefix, and embedded"
-cmake --build "$root/build-deb/static" --parallel "$jobs"
-"$root/tests/install/install_test.sh" "$root/build-deb/static" "$root"
+# The package build's static tree, of which the package build made the libraries only.
+static="$(echo "$root"/build-deb/maskctrl-*/obj-static)"
+cmake --build "$static" --parallel "$jobs"
+"$root/tests/install/install_test.sh" "$static" "$root"
 echo "== Debian packages: unpacked, embedded, lintian"
 "$root/tests/install/deb_test.sh" "$root/build-deb"
 

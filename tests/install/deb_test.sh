@@ -1,11 +1,13 @@
 #!/bin/sh
 # SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
-# Unpacks the Debian packages of build-deb/ into a throw-away root (never the
-# machine's /usr), builds the example against the unpacked library with
-# find_package (the shared library, and the static one with
-# MASKCTRL_USE_STATIC) and with pkg-config (shared, and static with --static),
-# starts them and the packaged demo on a virtual display, and runs lintian:
-# an error or a warning without an override fails.
+# Unpacks the Debian packages of build-deb/ (scripts/package.sh) into a
+# throw-away root (never the machine's /usr), builds the examples, the XRC one
+# among them, against the unpacked libraries with find_package (the shared
+# libraries, and the static ones with MASKCTRL_USE_STATIC) and with pkg-config
+# (shared, and static with --static), starts them and the packaged demo on a
+# virtual display, checks that the API reference needs no more of its
+# JavaScript than Debian's jQuery, and runs lintian --pedantic on the source
+# and binary packages: any tag without an override fails.
 set -e
 source="$(cd "$(dirname "$0")/../.." && pwd)"
 debs="${1:-$source/build-deb}"
@@ -14,7 +16,8 @@ trap 'rm -rf "$work"' EXIT
 root="$work/root"
 lib="$root/usr/lib/$(dpkg-architecture -q DEB_HOST_MULTIARCH)"
 
-for deb in "$debs"/libmaskctrl1_*.deb "$debs"/libmaskctrl-dev_*.deb "$debs"/maskdemo_*.deb; do
+for deb in "$debs"/libmaskctrl1_*.deb "$debs"/libmaskctrl-dev_*.deb "$debs"/maskdemo_*.deb \
+           "$debs"/libmaskctrl-doc_*.deb; do
     dpkg-deb -x "$deb" "$root"
 done
 
@@ -29,19 +32,31 @@ example static -DMASKCTRL_USE_STATIC=ON
 export PKG_CONFIG_PATH="$lib/pkgconfig"
 # shellcheck disable=SC2046 # the flags are meant to split
 c++ -std=c++17 "$source/examples/dateandamount.cpp" -o "$work/pc" $(pkg-config --cflags --libs maskctrl)
-# Linking the static library takes what pkg-config --static gives, and nothing more.
+# shellcheck disable=SC2046
+c++ -std=c++17 "$source/examples/xrcform.cpp" -o "$work/xrc-pc" $(pkg-config --cflags --libs maskctrl_xrc)
+# Linking the static libraries takes what pkg-config --static gives, and nothing more.
+static() { sed 's/-lmaskctrl_xrc /-l:libmaskctrl_xrc.a /; s/-lmaskctrl /-l:libmaskctrl.a /'; }
 # shellcheck disable=SC2046
 c++ -std=c++17 "$source/examples/dateandamount.cpp" -o "$work/pc-static" $(pkg-config --cflags maskctrl) \
-    $(pkg-config --static --libs maskctrl | sed 's/-lmaskctrl /-l:libmaskctrl.a /')
+    $(pkg-config --static --libs maskctrl | static)
+# shellcheck disable=SC2046
+c++ -std=c++17 "$source/examples/xrcform.cpp" -o "$work/xrc-pc-static" $(pkg-config --cflags maskctrl_xrc) \
+    $(pkg-config --static --libs maskctrl_xrc | static)
 
 # The shared ones load the unpacked library; the static one needs none.
 export LD_LIBRARY_PATH="$lib"
-for program in "$work/shared/dateandamount" "$work/pc" "$root/usr/bin/maskdemo"; do
-    loaded="$(ldd "$program" | awk '$1 == "libmaskctrl.so.1" { print $3 }')"
-    [ "$(realpath "$loaded")" = "$(realpath "$lib/libmaskctrl.so.1")" ] ||
-        { echo "$program does not load $lib/libmaskctrl.so.1"; exit 1; }
+loads() {
+    loaded="$(ldd "$1" | awk -v name="$2" '$1 == name { print $3 }')"
+    [ "$(realpath "$loaded")" = "$(realpath "$lib/$2")" ] || { echo "$1 does not load $lib/$2"; exit 1; }
+}
+for program in "$work/shared/dateandamount" "$work/pc" "$root/usr/bin/maskdemo" \
+               "$work/shared/xrcform" "$work/xrc-pc"; do
+    loads "$program" libmaskctrl.so.1
 done
-for program in "$work/static/dateandamount" "$work/pc-static"; do
+for program in "$work/shared/xrcform" "$work/xrc-pc"; do
+    loads "$program" libmaskctrl_xrc.so.1
+done
+for program in "$work/static/dateandamount" "$work/pc-static" "$work/static/xrcform" "$work/xrc-pc-static"; do
     ! ldd "$program" | grep -q libmaskctrl || { echo "$program loads libmaskctrl"; exit 1; }
 done
 
@@ -54,16 +69,30 @@ done
     for program in "$1/shared/patterns" "$1/static/patterns"; do
         "$2/patterns_shows.sh" "$program" "$4"
     done
+    for program in "$1/shared/xrcform" "$1/static/xrcform" "$1/xrc-pc" "$1/xrc-pc-static"; do
+        "$2/xrcform_shows.sh" "$program" "$4"
+    done
     "$2/shows.sh" "$3" "wxWidgets Application Template"' \
     sh "$work" "$source/tests/install" "$root/usr/bin/maskdemo" "$(pkg-config --modversion maskctrl)"
 echo "unpacked packages: examples built with find_package and pkg-config, each shared and static, all started"
 
-# Overridden tags are shown with their reasons (O: and N: lines); an error or a
-# warning that no override covers (E: or W:) fails.
-report="$(lintian --tag-display-limit 0 --show-overrides "$debs"/*.deb 2>&1 | grep -v "running with root privileges" || true)"
+# The reference's jquery.js is Debian's, which is jQuery alone: its pages may
+# load that and Doxygen's dynsections.js, nothing that needs Doxygen's own build.
+html="$root/usr/share/doc/libmaskctrl-dev/html"
+target="$(realpath -m --relative-to="$root" "$html/$(readlink "$html/jquery.js")")"
+[ -L "$html/jquery.js" ] && [ "$target" = usr/share/javascript/jquery/jquery.js ] && [ -f "/$target" ] ||
+    { echo "$html/jquery.js is not a link to Debian's jQuery"; exit 1; }
+scripts="$(grep -ho '<script [^>]*src="[^"]*"' "$html"/*.html | sed 's/.*src="//; s/"$//' | sort -u | tr '\n' ' ')"
+[ "$scripts" = "dynsections.js jquery.js " ] || { echo "the API reference loads: $scripts"; exit 1; }
+echo "API reference: on Debian's jQuery, loading $scripts"
+
+# Source and binary packages (the .changes names them all, dbgsym included).
+# Overridden tags are shown with their reasons (O: and N: lines); any other
+# tag, pedantic and informational ones included, fails.
+report="$(lintian --pedantic --display-info --tag-display-limit 0 --show-overrides "$debs"/*.changes 2>&1 |
+    grep -v "running with root privileges" || true)"
 echo "lintian:"
 printf '%s\n' "$report"
 ! printf '%s\n' "$report" | grep -q -v -e '^[A-Z]:' -e '^$' || { echo "lintian did not run cleanly"; exit 1; }
-! printf '%s\n' "$report" | grep -q '^[EW]: ' ||
-    { echo "lintian reports errors or warnings without an override"; exit 1; }
-echo "lintian: no error, no warning without an override"
+! printf '%s\n' "$report" | grep -q '^[EWIP]: ' || { echo "lintian reports tags without an override"; exit 1; }
+echo "lintian --pedantic: no tag without an override"
