@@ -6,7 +6,7 @@
 
 // What Unicode says of a character, whatever the process's locale: the C
 // library's answers (iswprint, towupper) follow LC_CTYPE and know only ASCII
-// in the C locale. One file per port (unicode_glib.cpp, unicode_other.cpp).
+// in the C locale. One file per port (unicode_glib.cpp, unicode_msw.cpp, unicode_other.cpp).
 namespace maskctrl
 {
 

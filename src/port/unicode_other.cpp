@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
-// Windows and the other ports: the C library's wide-character functions. The
-// Windows runtime answers them from the system's Unicode tables in every locale.
+// The ports without Unicode tables of their own: the C library's
+// wide-character functions, which follow the process's LC_CTYPE.
 #include "port/unicode.h"
 
 #include <cwctype>
