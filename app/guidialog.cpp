@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-// The digit field's width, widened where its mask needs more.
+// The digit field's width in pixels at 96 DPI (FromDIP scales it on a
+// DPI-aware Windows), widened where its mask needs more.
 static const int DIGIT_FIELD_WIDTH = 200;
 
 GUIDialog::GUIDialog(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -46,7 +47,7 @@ GUIDialog::GUIDialog(wxWindow* parent, wxWindowID id, const wxString& title,
     m_alphaText->SetAccessibleName("Letter code");
     topSizer->Add(m_alphaText, 0, wxALL, 5);
 
-    m_digitText = CreateField(wxSize(DIGIT_FIELD_WIDTH, -1));
+    m_digitText = CreateField(FromDIP(wxSize(DIGIT_FIELD_WIDTH, -1)));
     m_digitText->SetMask(MASK_DIGIT_TEXT, L"(###.##)####/##/##--###\u20AC");
     m_digitText->SetRawValue("     20091234567");
     m_digitText->SetAccessibleName("Digit code");
@@ -103,7 +104,7 @@ void GUIDialog::OnShow(wxShowEvent& event)
     if (event.IsShown())
     {
         // 200 pixels would hide the digit field's last characters in GTK's entry.
-        const int digitWidth = std::max(DIGIT_FIELD_WIDTH, m_digitText->GetBestSize().x);
+        const int digitWidth = std::max(FromDIP(DIGIT_FIELD_WIDTH), m_digitText->GetBestSize().x);
         m_digitText->SetMinSize(wxSize(digitWidth, -1));
         GetSizer()->Fit(this);
         Centre(wxBOTH);

@@ -35,8 +35,13 @@ string(APPEND MASKCTRL_PC_LIBS " ${pc_port_ldflags}")
 set(MASKCTRL_PC_CFLAGS "${pc_options} ${pc_definitions} ${pc_includes}")
 file(RELATIVE_PATH MASKCTRL_PC_TO_PREFIX "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
 string(REGEX REPLACE "/$" "" MASKCTRL_PC_TO_PREFIX "${MASKCTRL_PC_TO_PREFIX}")
-configure_file(cmake/maskctrl.pc.in ${PROJECT_BINARY_DIR}/maskctrl.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/maskctrl.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+set(MASKCTRL_PC_TOOLKIT "")
+set(pc_name maskctrl)
+if(WIN32)
+    include(cmake/msw-pkgconfig.cmake)
+endif()
+configure_file(cmake/maskctrl.pc.in ${PROJECT_BINARY_DIR}/${pc_name}.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${pc_name}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 
 # maskctrl_xrc.pc: the XRC handler on top of maskctrl. The toolkit has no
 # pkg-config module of its own (wx-config instead), so its xrc and xml

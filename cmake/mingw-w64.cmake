@@ -37,8 +37,18 @@ if(WXMSW_PREFIX)
     set(wxWidgets_CONFIG_EXECUTABLE ${WXMSW_PREFIX}/bin/wx-config CACHE FILEPATH "wxMSW's wx-config")
 endif()
 
-# Everything linked in: the programs need no mingw DLL beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# With the static toolkit everything is linked in: the programs need no mingw
+# DLL beside them. With the toolkit's DLLs (scripts/msw-toolkit.sh shared),
+# whose import libraries -static would refuse, the programs and DLLs
+# (maskctrl.dll) take in the GCC runtime as those DLLs do, and need only
+# winpthread's DLL.
+file(GLOB MINGW_WX_STATIC_SETUP "${WXMSW_PREFIX}/lib/wx/include/*-static-*")
+if(NOT WXMSW_PREFIX OR MINGW_WX_STATIC_SETUP)
+    set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+else()
+    set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
+endif()
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
 
 # ctest and gtest_discover_tests run the .exe files through wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # Installs the Debian packages that the project needs and that are missing.
 # This list is the one place where they are named. "deps.sh msw" installs what
-# the Windows build needs instead: the mingw-w64 cross compiler and wine;
+# the Windows build needs instead: the mingw-w64 cross compiler and wine (and
+# dpkg-source for Debian's expat source, wrestool to read a program's resources);
 # "deps.sh bench" what the benchmarks may use besides (Qt 5's X11 extras, to
 # hold the control's overhead beside that of Qt's masked line edit;
 # scripts/bench.sh installs it). Qt 5 itself is in the main list for the tests:
@@ -29,6 +30,7 @@ MSW_PACKAGES="
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     wine wine64
     libgtest-dev cmake make xvfb xauth xdotool imagemagick gettext
+    dpkg-dev pkg-config icoutils
 "
 BENCH_PACKAGES="
     qtbase5-dev libqt5x11extras5-dev

@@ -1,17 +1,20 @@
 #!/bin/sh
 # SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 # The Windows stage: installs what is missing (mingw-w64, wine), builds wxMSW
-# once into a cache outside the source tree (scripts/msw-toolkit.sh), builds
-# GoogleTest and the project (library, demo, tests) for Windows in build-msw/,
-# and runs the tests under wine, in a fresh wine prefix, on a virtual display
-# of its own. The GTK program tests drive the Windows demo too when build/
-# holds them (test.sh builds it first).
+# once into a cache outside the source tree (scripts/msw-toolkit.sh: static
+# with XRC, and as DLLs), builds GoogleTest and the project (library, XRC
+# handler, demo, tests) for Windows in build-msw/ against the static toolkit
+# and maskctrl.dll in build-msw/dll/ against the toolkit's DLLs, and runs the
+# tests under wine, in a fresh wine prefix, on a virtual display of its own,
+# then the package of both (tests/msw/package_test.sh). The GTK program tests
+# drive the Windows demo too when build/ holds them (test.sh builds it first).
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
 build="$root/build-msw"
 "$root/scripts/deps.sh" msw
-wxprefix="$("$root/scripts/msw-toolkit.sh")"
+wxprefix="$("$root/scripts/msw-toolkit.sh" static)"
+wxshared="$("$root/scripts/msw-toolkit.sh" shared)"
 toolchain="$root/cmake/mingw-w64.cmake"
 
 # GoogleTest from Debian's source, with the same toolchain, once per build tree.
@@ -32,18 +35,14 @@ fi
         -DMASKCTRL_WERROR=ON
 cmake --build "$build" --parallel "$jobs"
 
-# The Windows package, and the example built against it alone.
-(cd "$build" && rm -f maskctrl-*-win64.zip && cpack -G ZIP >/dev/null)
-package="$(ls "$build"/maskctrl-*-win64.zip)"
-echo "Windows package: $package"
-rm -rf "$build/package" "$build/example"
-mkdir "$build/package"
-(cd "$build/package" && cmake -E tar xf "$package")
-cmake -S "$root/examples" -B "$build/example" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DWXMSW_PREFIX="$wxprefix" -DCMAKE_PREFIX_PATH="$(ls -d "$build"/package/maskctrl-*-win64)" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build/example" --parallel "$jobs" >/dev/null
-echo "The examples, built against the package: $build/example/dateandamount.exe, patterns.exe"
+# maskctrl.dll: the library alone, against the toolkit's DLLs; its exports.
+[ -f "$build/dll/CMakeCache.txt" ] ||
+    cmake -S "$root" -B "$build/dll" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWXMSW_PREFIX="$wxshared" -DBUILD_SHARED_LIBS=ON \
+        -DMASKCTRL_BUILD_TESTS=OFF -DMASKCTRL_BUILD_DEMO=OFF -DMASKCTRL_BUILD_DOCS=OFF \
+        -DMASKCTRL_WERROR=ON
+cmake --build "$build/dll" --parallel "$jobs"
+"$root/tests/embed/exports_test.sh" "$build/dll/src/maskctrl.dll" "$root/include/maskctrl/masktextctrl.h"
 
 # A wine prefix made anew: cheaper than caching its 700 MB, and no state
 # left over from an earlier run. No Mono or Gecko prompts, no crash dialog
@@ -71,4 +70,5 @@ hostprogram="$root/build/tests/program_tests"
         echo "The program tests, driving the Windows demo under wine"
         MASKDEMO="$1/app/maskdemo.exe" MASKDEMO_RUNNER="$4/cmake/wine-run.sh" "$3"
     fi
-' sh "$build" "$jobs" "$hostprogram" "$root"
+    JOBS="$2" "$4/tests/msw/package_test.sh" "$1" "$1/dll" "$5" "$6" "$4"
+' sh "$build" "$jobs" "$hostprogram" "$root" "$wxprefix" "$wxshared"

@@ -4,11 +4,24 @@
 # public classes, the wxEVT_MASK_* event types and the free functions of
 # namespace maskctrl; no private member and no internal function. (The
 # type information of toolkit classes the library uses is emitted with it.)
+# A Windows DLL's export table holds what MASKCTRL_API's dllexport marks:
+# the whole of each marked class, its private members too (PE has no hidden
+# members), so there only the rest is checked.
 # Usage: exports_test.sh LIBRARY HEADER (the control's public header)
 set -e
 library="$1"
 header="$2"
-symbols="$(nm -DC --defined-only "$library" | cut -d' ' -f3-)"
+case "$library" in
+*.dll)
+    symbols="$(x86_64-w64-mingw32-objdump -p "$library" |
+        sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/s/^[[:space:]]*\[ *[0-9]*\] //p' |
+        x86_64-w64-mingw32-c++filt)"
+    [ -n "$symbols" ] || { echo "$library exports nothing"; exit 1; }
+    ;;
+*)
+    symbols="$(nm -DC --defined-only "$library" | cut -d' ' -f3-)"
+    ;;
+esac
 
 stray="$(printf '%s\n' "$symbols" | grep -v \
     -e '^\(non-virtual thunk to \)\?MaskTextCtrl::' -e '^MaskTextEvent::' -e '^MaskValidator::' \
@@ -23,6 +36,7 @@ fi
 # The private member functions, as the header declares them.
 private="$(sed -n 's/^ *MASKCTRL_LOCAL [^(]* \**\([A-Za-z]*\)(.*/\1/p' "$header")"
 [ -n "$private" ] || { echo "no private functions found in $header"; exit 1; }
+case "$library" in *.dll) private="" ;; esac
 for name in $private; do
     if printf '%s\n' "$symbols" | grep -q "MaskTextCtrl::$name("; then
         echo "a private member is exported: MaskTextCtrl::$name"

@@ -5,11 +5,12 @@
 # further argument is a line the program must write to standard output (within
 # 10 s of the window); its output is shown when one is missing.
 # Run it on a display: scripts/with-display.sh tests/install/shows.sh PROGRAM TITLE [LINE...].
+# SHOWS_RUNNER, when set, starts it (wine, for a Windows program).
 program="$1"
 title="$2"
 shift 2
 out="$(mktemp)"
-"$program" >"$out" & pid=$!
+${SHOWS_RUNNER:+"$SHOWS_RUNNER"} "$program" >"$out" & pid=$!
 status=0
 timeout 30 xdotool search --sync --name "$title" >/dev/null ||
     { echo "no window \"$title\" from $program"; status=1; }
