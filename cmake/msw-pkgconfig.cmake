@@ -6,13 +6,19 @@
 # into one MinGW prefix), else given by the user:
 #   pkg-config --define-variable=wxprefix=<wxMSW prefix> --cflags --libs maskctrl
 # The two kinds need different toolkits (static libraries, or DLLs) and
-# different flags, so each has its file: maskctrl.pc, maskctrl-shared.pc.
+# different flags, so each has its file: maskctrl.pc (the static library; link
+# with -static), maskctrl-shared.pc (maskctrl.dll).
 execute_process(COMMAND ${wxWidgets_CONFIG_EXECUTABLE} --prefix
     OUTPUT_VARIABLE pc_wx_prefix OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 string(REPLACE "${pc_wx_prefix}" "\${wxprefix}" MASKCTRL_PC_CFLAGS "${MASKCTRL_PC_CFLAGS}")
 string(REPLACE "${pc_wx_prefix}" "\${wxprefix}" MASKCTRL_PC_LIBS "${MASKCTRL_PC_LIBS}")
-set(MASKCTRL_PC_TOOLKIT "wxprefix=\${prefix}")
+set(MASKCTRL_PC_TOOLKIT "\nwxprefix=\${prefix}") # a line after libdir
+# Both kinds' libraries lie in one lib/, where -lmaskctrl would find the
+# import library first: each file names its own.
 if(BUILD_SHARED_LIBS)
     string(APPEND MASKCTRL_PC_CFLAGS " -DMASKCTRL_SHARED")
+    set(MASKCTRL_PC_LIBRARY -l:libmaskctrl.dll.a)
     set(pc_name maskctrl-shared)
+else()
+    set(MASKCTRL_PC_LIBRARY -l:libmaskctrl.a)
 endif()
