@@ -5,15 +5,17 @@
 # Later calls find it there and return at once.
 #   msw-toolkit.sh [static]   static libraries with XML and XRC (what the
 #                             tests, the demo and the static library use)
-#   msw-toolkit.sh shared     the toolkit's DLLs, base and core only (what
-#                             maskctrl.dll is built and tested against)
+#   msw-toolkit.sh shared     the toolkit's DLLs without XML, XRC and the
+#                             debug report (what maskctrl.dll is built and
+#                             tested against)
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
 version=3.2.2
 expat_version=2.5.0
 kind="${1:-static}"
+# Precompiled headers (wx/wxprec.h) about halve the build's time.
 options="--host=x86_64-w64-mingw32 --build=x86_64-pc-linux-gnu --with-msw
-    --disable-debug --with-regex=builtin
+    --disable-debug --with-regex=builtin --enable-pch
     --without-libpng --without-libjpeg --without-libtiff --without-zlib
     --without-liblzma --without-opengl --disable-svg
     --disable-webview --disable-mediactrl --disable-stc
@@ -31,7 +33,7 @@ static)
 shared)
     # The GCC runtime linked into each DLL, as the programs link it (the
     # toolchain's -static): the DLLs need no mingw DLL but winpthread's.
-    options="$options --enable-shared --without-expat --disable-xrc"
+    options="$options --enable-shared --without-expat --disable-xrc --disable-debugreport"
     with_expat=""
     ldflags="-static-libgcc -static-libstdc++"
     ;;
