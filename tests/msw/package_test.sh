@@ -75,12 +75,12 @@ done
 echo "the example built against the package for each kind, with find_package and pkg-config"
 
 # wine's drive Z: is the host's root.
-winpath() { printf 'Z:%s' "$1" | tr / '\\'; }
+winpath() { printf 'Z:%s' "$1" | sed 's|/|\\|g'; }
 version="$(PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" pkg-config --modversion maskctrl)"
 for program in "$work/cmake-static/dateandamount.exe" "$work/pc-static.exe"; do
     SHOWS_RUNNER=wine "$root/tests/install/example_shows.sh" "$program" "$version"
 done
-dllpath="$(winpath "$prefix/bin");$(winpath "$wxshared/lib");$(winpath /usr/x86_64-w64-mingw32/lib)"
+dllpath="$(winpath "$prefix/bin");$(winpath "$wxshared/bin");$(winpath /usr/x86_64-w64-mingw32/lib)"
 for program in "$work/cmake-shared/dateandamount.exe" "$work/pc-shared.exe"; do
     WINEPATH="$dllpath" SHOWS_RUNNER=wine "$root/tests/install/example_shows.sh" "$program" "$version"
 done
