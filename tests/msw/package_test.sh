@@ -7,7 +7,8 @@
 # pkg-config, each kind must link what it should (the DLL kind maskctrl.dll
 # and the toolkit's DLLs, the static kind none of them), and each program
 # must start under wine and show what it starts with, the DLL kind finding
-# maskctrl.dll in the package's bin/ through WINEPATH.
+# maskctrl.dll in the package's bin/ through WINEPATH; so must the XRC example
+# with the package's XRC handler (static kind).
 # Runs inside scripts/test-msw.sh's wine session (WINEPREFIX, a display).
 # Usage: package_test.sh STATIC_BUILD DLL_BUILD STATIC_WXMSW SHARED_WXMSW SOURCE
 set -e
@@ -31,7 +32,7 @@ prefix="$(ls -d "$work"/maskctrl-*-win64)"
 
 for file in bin/maskdemo.exe bin/maskctrl.dll lib/libmaskctrl.dll.a lib/libmaskctrl.a \
             lib/libmaskctrl_xrc.a include/maskctrl/maskxrc.h include/maskctrl/version.h \
-            lib/pkgconfig/maskctrl.pc lib/pkgconfig/maskctrl-shared.pc \
+            lib/pkgconfig/maskctrl.pc lib/pkgconfig/maskctrl-shared.pc lib/pkgconfig/maskctrl_xrc.pc \
             lib/cmake/MaskCtrl/MaskCtrlTargets-static.cmake lib/cmake/MaskCtrl/MaskCtrlTargets-shared.cmake; do
     [ -f "$prefix/$file" ] || { echo "not in the package: $file"; exit 1; }
 done
@@ -58,9 +59,17 @@ for kind in static shared; do
     x86_64-w64-mingw32-g++-posix -std=c++17 -O1 "$root/examples/dateandamount.cpp" \
         -o "$work/pc-$kind.exe" $flags $runtime
 done
+# The XRC handler, with the static kind (the toolkit's DLLs are built without XRC).
+[ -f "$work/cmake-static/xrcform.exe" ] ||
+    { echo "find_package(MaskCtrl OPTIONAL_COMPONENTS xrc) gave no MaskCtrl::maskctrl_xrc"; exit 1; }
+flags="$(PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" pkg-config --define-variable=wxprefix="$wxstatic" \
+    --cflags --libs maskctrl_xrc)"
+# shellcheck disable=SC2086 # the flags are meant to split
+x86_64-w64-mingw32-g++-posix -std=c++17 -O1 "$root/examples/xrcform.cpp" -o "$work/pc-xrcform.exe" $flags -static
 
 imports() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'; }
-for program in "$work/cmake-static/dateandamount.exe" "$work/pc-static.exe" "$prefix/bin/maskdemo.exe"; do
+for program in "$work/cmake-static/dateandamount.exe" "$work/pc-static.exe" "$prefix/bin/maskdemo.exe" \
+               "$work/cmake-static/xrcform.exe" "$work/pc-xrcform.exe"; do
     if imports "$program" | grep -iE '^(maskctrl|wx|libwinpthread|libstdc)'; then
         echo "$program, of the static kind, needs these DLLs"
         exit 1
@@ -79,6 +88,9 @@ winpath() { printf 'Z:%s' "$1" | sed 's|/|\\|g'; }
 version="$(PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" pkg-config --modversion maskctrl)"
 for program in "$work/cmake-static/dateandamount.exe" "$work/pc-static.exe"; do
     SHOWS_RUNNER=wine "$root/tests/install/example_shows.sh" "$program" "$version"
+done
+for program in "$work/cmake-static/xrcform.exe" "$work/pc-xrcform.exe"; do
+    SHOWS_RUNNER=wine "$root/tests/install/xrcform_shows.sh" "$program" "$version"
 done
 dllpath="$(winpath "$prefix/bin");$(winpath "$wxshared/bin");$(winpath /usr/x86_64-w64-mingw32/lib)"
 for program in "$work/cmake-shared/dateandamount.exe" "$work/pc-shared.exe"; do
