@@ -17,7 +17,8 @@ timeout 30 xdotool search --sync --name "$title" >/dev/null ||
 for line in "$@"; do
     [ $status -eq 0 ] || break
     tries=100
-    until grep -qxF -- "$line" "$out"; do
+    # A Windows program's lines end in CR LF.
+    until tr -d '\r' <"$out" | grep -qxF -- "$line"; do
         tries=$((tries - 1))
         if [ $tries -eq 0 ]; then
             echo "$program did not write \"$line\"; it wrote:"
