@@ -31,8 +31,9 @@ static)
     ldflags=""
     ;;
 shared)
-    # The GCC runtime linked into each DLL, as the programs link it (the
-    # toolchain's -static): the DLLs need no mingw DLL but winpthread's.
+    # The GCC runtime linked into each DLL, as cmake/mingw-w64.cmake links
+    # maskctrl.dll and the programs with these DLLs: they need no mingw DLL
+    # but winpthread's.
     options="$options --enable-shared --without-expat --disable-xrc --disable-debugreport"
     with_expat=""
     ldflags="-static-libgcc -static-libstdc++"
