@@ -69,8 +69,8 @@ trap 'rm -rf "$work"' EXIT INT TERM
             apt-get source -qq --download-only "expat=$candidate" >/dev/null 2>&1 && break
             rm -f expat_*
         done
-        dsc="$(ls expat_"$expat_version"-*.dsc)"
-        dpkg-source -x -q "$dsc" expat >/dev/null 2>&1
+        dsc="$(ls expat_"$expat_version"-*.dsc)" || { echo "no source of Debian's expat $expat_version"; exit 1; }
+        dpkg-source -x -q "$dsc" expat >expat.log 2>&1 || { tail -n 30 expat.log; exit 1; }
         # Debian's patches test XML_DTD as 1, which autotools define and
         # CMake's expat_config.h only as empty: given here, and the
         # header's left undefined.
@@ -78,7 +78,7 @@ trap 'rm -rf "$work"' EXIT INT TERM
             -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
             -DEXPAT_SHARED_LIBS=OFF -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF \
             -DEXPAT_BUILD_TESTS=OFF -DEXPAT_BUILD_DOCS=OFF -DEXPAT_BUILD_PKGCONFIG=OFF \
-            -DEXPAT_DTD=OFF -DCMAKE_C_FLAGS=-DXML_DTD=1 >expat.log 2>&1 ||
+            -DEXPAT_DTD=OFF -DCMAKE_C_FLAGS=-DXML_DTD=1 >>expat.log 2>&1 ||
             { tail -n 30 expat.log; exit 1; }
         cmake --build expat-build --parallel "$jobs" >>expat.log 2>&1 || { tail -n 30 expat.log; exit 1; }
         cmake --install expat-build >/dev/null
