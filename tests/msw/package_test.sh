@@ -4,7 +4,7 @@
 # and the DLL build, unpacked away from both (the build's own staging removed
 # first), must name no path of the machine it was made on; the example is
 # built against it alone for each kind, with find_package and with
-# pkg-config, each kind must link what it should (the DLL kind maskctrl.dll
+# pkg-config (the second example, patterns, with find_package), each kind must link what it should (the DLL kind maskctrl.dll
 # and the toolkit's DLLs, the static kind none of them), and each program
 # must start under wine and show what it starts with, the DLL kind finding
 # maskctrl.dll in the package's bin/ through WINEPATH; so must the XRC example
@@ -69,13 +69,13 @@ x86_64-w64-mingw32-g++-posix -std=c++17 -O1 "$root/examples/xrcform.cpp" -o "$wo
 
 imports() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'; }
 for program in "$work/cmake-static/dateandamount.exe" "$work/pc-static.exe" "$prefix/bin/maskdemo.exe" \
-               "$work/cmake-static/xrcform.exe" "$work/pc-xrcform.exe"; do
+               "$work/cmake-static/patterns.exe" "$work/cmake-static/xrcform.exe" "$work/pc-xrcform.exe"; do
     if imports "$program" | grep -iE '^(maskctrl|wx|libwinpthread|libstdc)'; then
         echo "$program, of the static kind, needs these DLLs"
         exit 1
     fi
 done
-for program in "$work/cmake-shared/dateandamount.exe" "$work/pc-shared.exe"; do
+for program in "$work/cmake-shared/dateandamount.exe" "$work/pc-shared.exe" "$work/cmake-shared/patterns.exe"; do
     for wanted in maskctrl.dll wxmsw32u_core_gcc_custom.dll wxbase32u_gcc_custom.dll; do
         imports "$program" | grep -qxF $wanted ||
             { echo "$program does not load $wanted:"; imports "$program"; exit 1; }
@@ -89,6 +89,7 @@ version="$(PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" pkg-config --modversion mas
 for program in "$work/cmake-static/dateandamount.exe" "$work/pc-static.exe"; do
     SHOWS_RUNNER=wine "$root/tests/install/example_shows.sh" "$program" "$version"
 done
+SHOWS_RUNNER=wine "$root/tests/install/patterns_shows.sh" "$work/cmake-static/patterns.exe" "$version"
 for program in "$work/cmake-static/xrcform.exe" "$work/pc-xrcform.exe"; do
     SHOWS_RUNNER=wine "$root/tests/install/xrcform_shows.sh" "$program" "$version"
 done
@@ -96,4 +97,5 @@ dllpath="$(winpath "$prefix/bin");$(winpath "$wxshared/bin");$(winpath /usr/x86_
 for program in "$work/cmake-shared/dateandamount.exe" "$work/pc-shared.exe"; do
     WINEPATH="$dllpath" SHOWS_RUNNER=wine "$root/tests/install/example_shows.sh" "$program" "$version"
 done
+WINEPATH="$dllpath" SHOWS_RUNNER=wine "$root/tests/install/patterns_shows.sh" "$work/cmake-shared/patterns.exe" "$version"
 echo "each kind of the example started under wine, the DLL kind with maskctrl.dll from the package"
