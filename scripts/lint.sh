@@ -13,6 +13,10 @@ echo "== clang-tidy"
 git ls-files 'src/*.cpp' 'app/*.cpp' 'resources/*.cpp' 'tests/logic/*.cpp' \
         'tests/gui/*.cpp' 'tests/qtdiff/*.cpp' 'tests/program/*.cpp' 'tests/support/*.cpp' 'tests/designers/*.cpp' \
         'docs/examples/*.cpp' |
+    # Another port's files need that toolkit's headers: only what build/ compiles.
+    while read -r file; do
+        grep -q "\"file\": \"$root/$file\"" build/compile_commands.json && echo "$file"
+    done |
     xargs -P "$(nproc)" -n 1 clang-tidy -p build --quiet
 
 echo "== cppcheck"
