@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // The floor for the demo's start-up and memory: the demo's dialog as it is
 // (title, label, fonts, buttons, line, icon, sizes, the texts it shows) with
-// plain wxTextCtrl fields in place of the masked ones. Kept in step with
-// app/guidialog.cpp by hand; it links the toolkit and the icon only.
+// plain wxTextCtrl fields in place of the masked ones, in the person's locale
+// as the demo sets it up (the application's choice); not with the control's
+// catalog, which is the library's cost. Kept in step with app/guidialog.cpp by
+// hand; it links the toolkit and the icon only.
 #include "resources/appicon.h"
 
 #include <wx/app.h>
@@ -13,6 +15,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uilocale.h>
 
 #include <algorithm>
 
@@ -104,6 +107,8 @@ class PlainDemoApp : public wxApp
 public:
     bool OnInit() override
     {
+        // The application's own choice, as the demo's: the person's locale.
+        wxUILocale::UseDefault();
         PlainDemoDialog* dialog = new PlainDemoDialog;
         dialog->SetIcons(AppIcon());
         dialog->Show(true);

@@ -365,6 +365,7 @@ private:
     MASKCTRL_LOCAL void GetSelectionOrCaret(long& from, long& to) const;
     MASKCTRL_LOCAL void DeleteSelection();
     MASKCTRL_LOCAL void TellAccessibility();
+    MASKCTRL_LOCAL void TellAccessibility(const wxString& text);
 
     // All of the field's state: a member added there leaves the class's layout,
     // and so the library's ABI, as it is.

@@ -9,6 +9,7 @@
 #include "core/placeholder.h"
 #include "port/accessible.h"
 #include "port/keypress.h"
+#include "port/textedit.h"
 #include "control/privatestate.h"
 
 #include <wx/accel.h>
@@ -82,7 +83,7 @@ public:
         const bool changed = text != before;
         m_state.shown = text;
         if (changed)
-            m_field->TellAccessibility();
+            m_field->TellAccessibility(text);
         const int announce = m_state.announce;
         if (announce == ALWAYS || (announce == IF_CHANGED && changed))
         {
@@ -740,18 +741,15 @@ void MaskTextCtrl::MoveCaret(const KeyEdit& edit)
         SetInsertionPoint(GetLastPosition());
 }
 
-// Replace(from, to, text) with only the toolkit calls it needs: each of GTK's
-// text and caret changes relays out the text and notifies its listeners.
-// Typing leaves the caret at the range's start, where the toolkit's Replace
-// would set it once more.
+// One change of the native text where the toolkit allows it (src/port/textedit_*.cpp),
+// with the placeholder and point shown as WriteText shows them.
 void MaskTextCtrl::ReplaceRange(long from, long to, const wxString& text)
 {
-    if (to > from)
-        Remove(from, to);
-    // WriteText would replace a selection that is left.
-    if (GetInsertionPoint() != from || HasSelection())
-        SetInsertionPoint(from);
-    WriteText(text);
+    const Private& state = *m_private;
+    if (state.shownPlaceholder == MASK_PLACEHOLDER && state.shownPoint == MASK_POINT)
+        ::ReplaceRange(this, from, to, text);
+    else
+        ::ReplaceRange(this, from, to, ShowPlaceholders(state.layout, text, state.shownPlaceholder, from, state.shownPoint));
 }
 
 // What the char event of a key that types needs from its key-down (TypingKey).
@@ -991,15 +989,23 @@ wxString MaskTextCtrl::GetAccessibleDescription() const
     return DescribeField(m_private->spokenFormat, ExtractRawValue(m_private->layout, GetValue()));
 }
 
-// Only what changed goes to the toolkit, which tells listening screen readers of each change.
 void MaskTextCtrl::TellAccessibility()
+{
+    TellAccessibility(GetValue());
+}
+
+// Only what changed goes to the toolkit, which tells listening screen readers
+// of each change; the text is the field's, as a change that just ended read it.
+void MaskTextCtrl::TellAccessibility(const wxString& text)
 {
     if (m_private->accessibleName != m_private->toldName)
     {
         m_private->toldName = m_private->accessibleName;
         SetNativeAccessibleName(this, m_private->toldName);
     }
-    const wxString description = GetAccessibleDescription();
+    const wxString description = !m_private->accessibleDescription.empty()
+                                     ? m_private->accessibleDescription
+                                     : DescribeField(m_private->spokenFormat, ExtractRawValue(m_private->layout, text));
     if (description != m_private->toldDescription)
     {
         m_private->toldDescription = description;

@@ -353,19 +353,18 @@ wxString EmptySlots(const MaskLayout& layout, const wxString& text, long from, l
 }
 
 // A number as a person writes one: an optional sign, digits and at most one
-// point, with at least one digit. Blanks around it are no part of it.
+// point, with at least one digit; the text comes with its blanks trimmed.
 bool IsPlainNumber(const wxString& text)
 {
-    wxString number = text;
-    number.Trim(true).Trim(false);
     size_t i = 0;
-    if (i < number.length() && (number[i] == '-' || number[i] == '+'))
+    const size_t end = text.length();
+    if (i < end && (text[i] == '-' || text[i] == '+'))
         ++i;
     bool digits = false;
     bool point = false;
-    for (; i < number.length(); ++i)
+    for (; i < end; ++i)
     {
-        const wxUniChar ch = number[i];
+        const wxUniChar ch = text[i];
         if (ch == MASK_POINT && !point)
             point = true;
         else if (ch >= '0' && ch <= '9')
@@ -488,12 +487,14 @@ KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long 
 bool TakesWholeNumber(const FieldState& field, const wxString& text, long from, long to,
                       const wxString& pasted, Rendering& rendering, KeyEdit& refusal)
 {
-    wxString number = wxString(pasted).Trim(true).Trim(false);
-    // No text is no number: the field shows its zero, as ClearValue does.
+    // The field's own conditions first: they need no copy of the pasted text.
     const MaskLayout& layout = field.layout;
     if (layout.fill != MaskFill::RIGHT || from != 0 || to < field.last ||
-        static_cast<long>(text.length()) != layout.Length() || (!number.empty() && !IsPlainNumber(number)) ||
-        KeepsMaskShape(layout, pasted))
+        static_cast<long>(text.length()) != layout.Length())
+        return false;
+    wxString number = wxString(pasted).Trim(true).Trim(false);
+    // No text is no number: the field shows its zero, as ClearValue does.
+    if ((!number.empty() && !IsPlainNumber(number)) || KeepsMaskShape(layout, pasted))
         return false;
     if (!number.empty() && !layout.signedKind && (number[0] == '-' || number[0] == '+'))
     {

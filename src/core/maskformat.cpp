@@ -64,6 +64,61 @@ int CountDecimals(const wxString& mask)
     return static_cast<int>(std::min<size_t>(slots, INT_MAX));
 }
 
+// FormatFixed(ReadNumber(text), format) for a plain decimal («123456.78»,
+// «-5.5», «007») with no more decimals than the format's and at most 15
+// significant digits once padded to them: a double holds such a number
+// exactly enough that writing it back gives its own digits, so they are copied
+// without a double between (reading and writing one is most of a paste's
+// cost). False for any other text.
+static bool WritePlainDecimal(const wxString& text, const FixedFormat& format, wxString& written)
+{
+    const size_t length = text.length();
+    if (length == 0 || length > 32 || format.width > 0)
+        return false;
+    const size_t decimals = static_cast<size_t>(std::max(format.decimals, 0));
+    size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (negative || text[0] == '+')
+        ++i;
+    while (i + 1 < length && text[i] == '0' && text[i + 1] != '.')
+        ++i; // leading zeros, all but a last one before the point or the end
+    const size_t wholeFrom = i;
+    size_t point = wxString::npos;
+    for (; i < length; ++i)
+    {
+        const wxUniChar ch = text[i];
+        if (ch == '.' && point == wxString::npos)
+            point = i;
+        else if (ch < '0' || ch > '9')
+            return false;
+    }
+    const size_t wholeTo = point == wxString::npos ? length : point;
+    const size_t fraction = point == wxString::npos ? 0 : length - point - 1;
+    size_t whole = wholeTo - wholeFrom;
+    if (whole + fraction == 0 || fraction > decimals)
+        return false;
+    if (whole == 1 && text[wholeFrom] == '0')
+        whole = 0; // «0.5»: no significant digit before the point
+    if (whole + decimals > 15)
+        return false;
+    written.clear();
+    written.reserve(wholeTo - wholeFrom + decimals + 3);
+    if (negative)
+        written += '-'; // «-0» too, as the double -0 is written
+    else if (format.alwaysSign)
+        written += '+';
+    if (wholeTo == wholeFrom)
+        written += '0';
+    else
+        written.append(text, wholeFrom, wholeTo - wholeFrom);
+    if (decimals > 0 || format.alwaysPoint)
+        written += '.';
+    if (fraction > 0)
+        written.append(text, point + 1, fraction);
+    written.append(decimals - fraction, '0');
+    return true;
+}
+
 wxString FormatDecimal(const MaskLayout& layout, const wxString& text)
 {
     FixedFormat format;
@@ -71,6 +126,9 @@ wxString FormatDecimal(const MaskLayout& layout, const wxString& text)
     format.alwaysSign = layout.kind == MASK_SIGNED_DECIMAL;
     // A non-empty mask without "." has no place for a point: the number is shown whole.
     format.alwaysPoint = layout.source.empty() || layout.lastPoint != wxString::npos;
+    wxString written;
+    if (WritePlainDecimal(text, format, written))
+        return written;
     return FormatFixed(ReadNumber(text), format);
 }
 

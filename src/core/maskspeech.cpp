@@ -168,13 +168,27 @@ wxString DescribeMask(int kind, const wxString& mask)
     return words;
 }
 
+// wxString::Format(words, value) where the words hold one "%s" and no other
+// "%", as every catalog's do, without printf's parsing on every key.
+static wxString WithValue(const wxString& words, const wxString& value)
+{
+    const size_t at = words.find(wxS("%s"));
+    if (at == wxString::npos || words.find('%') != at || words.find('%', at + 2) != wxString::npos)
+        return wxString::Format(words, value);
+    wxString filled;
+    filled.reserve(words.length() + value.length());
+    filled.append(words, 0, at);
+    filled += value;
+    filled.append(words, at + 2, wxString::npos);
+    return filled;
+}
+
 wxString DescribeField(const wxString& format, const wxString& raw)
 {
     if (format.empty())
         return format;
     const wxString value = wxString(raw).Trim(true).Trim(false);
-    return (value.empty() ? Translate("empty") : wxString::Format(Translate("value %s"), value)) + wxS("; ") +
-           format;
+    return (value.empty() ? Translate("empty") : WithValue(Translate("value %s"), value)) + wxS("; ") + format;
 }
 
 } // namespace maskctrl

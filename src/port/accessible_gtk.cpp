@@ -65,9 +65,16 @@ void Keep(wxWindow* field, const char* key, const wxString& text)
 {
     UseOwnEntryAccessible();
     auto* entry = G_OBJECT(field->GetHandle()); // a single-line text control's widget is the GtkEntry
-    g_object_set_data_full(entry, key, g_strdup(text.utf8_str()), g_free);
+    char* const kept = g_strdup(text.utf8_str());
+    g_object_set_data_full(entry, key, kept, g_free);
+    // Only the words that changed: each set is a notification to the listeners.
     if (auto* accessible = static_cast<AtkObject*>(g_object_get_data(entry, ACCESSIBLE_KEY)))
-        Apply(accessible, entry);
+    {
+        if (key == NAME_KEY)
+            atk_object_set_name(accessible, kept);
+        else
+            atk_object_set_description(accessible, kept);
+    }
 }
 
 } // namespace

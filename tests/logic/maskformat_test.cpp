@@ -2,8 +2,11 @@
 // Rendering a raw value into a mask, reading it back, and number normalisation.
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"
+#include "maskctrl/numberformat.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace maskctrl;
 
@@ -53,6 +56,46 @@ TEST(FormatNumber, NormalisesDecimalKindsToTheMasksDecimals)
     for (const FormatCase& c : cases)
         EXPECT_EQ(FormatNumber(c.kind, c.mask, c.text), c.expected)
             << "kind " << c.kind << " mask «" << c.mask << "» text «" << c.text << "»";
+}
+
+// A plain decimal is written from its own digits, without reading it as a
+// double: every text of up to five characters of signs, digits and points,
+// and long ones at the edge of what a double holds, come out as the double does.
+TEST(FormatNumber, WritesPlainDecimalsAsTheirDoubleIsWritten)
+{
+    const wxString alphabet = "-+.0159";
+    std::vector<wxString> texts{"", "123456789012345", "1234567890123.45", "12345678901234.5",
+                                "9999999999999.99", "0.000000000000001", "00000000000000000000000001.5",
+                                "123456789012345678", "-0", "+0.0", "0.", ".5", "-.05"};
+    std::vector<wxString> shorter{""};
+    for (int length = 1; length <= 5; ++length)
+    {
+        std::vector<wxString> longer;
+        for (const wxString& head : shorter)
+            for (const wxUniChar ch : alphabet)
+                longer.push_back(head + ch);
+        texts.insert(texts.end(), longer.begin(), longer.end());
+        shorter = longer;
+    }
+    struct Field
+    {
+        int kind;
+        wxString mask;
+    };
+    const Field fields[] = {{4, AMOUNT_MASK}, {5, "#####.##"}, {4, "####."}, {4, "#####"}, {4, "##.###"}, {5, ""},
+                            {4, "##############.##"}};
+    for (const Field& field : fields)
+    {
+        FixedFormat format;
+        const wxString mask = field.mask;
+        const size_t point = mask.rfind('.');
+        format.decimals = point == wxString::npos ? 0 : static_cast<int>(mask.Mid(point).Freq('#'));
+        format.alwaysSign = field.kind == 5;
+        format.alwaysPoint = mask.empty() || point != wxString::npos;
+        for (const wxString& text : texts)
+            EXPECT_EQ(FormatNumber(field.kind, mask, text), FormatFixed(ReadNumber(text), format))
+                << "mask «" << mask << "» text «" << text << "»";
+    }
 }
 
 TEST(FormatNumber, ShowsAWholeNumberWhenADecimalMaskHasNoPoint)

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
+#ifndef MASKCTRL_TEXTEDIT_H
+#define MASKCTRL_TEXTEDIT_H
+
+#include <wx/string.h>
+
+class wxTextCtrl;
+
+// Replaces the characters [from, to) of the field's text with text and puts
+// the caret after it, with as few of the toolkit's changes as it allows, one
+// file per port (textedit_gtk.cpp, textedit_other.cpp).
+void ReplaceRange(wxTextCtrl* field, long from, long to, const wxString& text);
+
+#endif
