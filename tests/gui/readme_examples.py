@@ -77,7 +77,7 @@ def check_of(readme, number, line):
     if shows:
         return f"seen.push_back({shows.group(1)}->GetValue());"
     if value:
-        return f"seen.push_back({value.group(1)});"
+        return f"seen.push_back(wxString() << {value.group(1)});"
     sys.exit(f"{readme}:{number}: a claim the test cannot check: say what «» a field shows "
              "(\"field->...;  // shows «text»\") or what a variable holds (\"wxString raw = ...;  // «text»\")")
 
