@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
-// The API reference's examples (docs/examples/), run in shown windows: what
-// each example's comments claim between « and » is what it gives.
+// The API reference's examples (docs/examples/) and the README's C++ blocks,
+// run in shown windows: what each example's comments claim between « and » is
+// what it gives.
 #include "guitest.h"
+#include "readme_examples.h"
 
 #include "docs/examples/examples.h"
 #include "maskctrl/masktextctrl.h"
@@ -13,15 +15,17 @@
 #include "maskctrl/maskxrc.h"
 #endif
 
+#include <algorithm>
 #include <functional>
 
 namespace
 {
 
-// The «claims» of the lines between the two markers of the block in the file.
+// The «claims» of the comments between the two markers of the block in the
+// file; a string of the code may hold a «» of its own.
 std::vector<wxString> ClaimsOf(const wxString& file, const wxString& block)
 {
-    wxFFile input(wxString(MASKCTRL_EXAMPLES_DIR) + "/" + file, "rb");
+    wxFFile input(file, "rb");
     wxString text;
     EXPECT_TRUE(input.IsOpened() && input.ReadAll(&text, wxConvUTF8)) << file;
     std::vector<wxString> claims;
@@ -37,7 +41,10 @@ std::vector<wxString> ClaimsOf(const wxString& file, const wxString& block)
         }
         if (markers != 1)
             continue;
-        for (size_t from = line.find(open); from != wxString::npos; from = line.find(open, from + 1))
+        const size_t comment = std::min(line.find("//"), line.find("<!--"));
+        if (comment == wxString::npos)
+            continue;
+        for (size_t from = line.find(open, comment); from != wxString::npos; from = line.find(open, from + 1))
         {
             const size_t to = line.find(close, from);
             if (to == wxString::npos)
@@ -124,15 +131,41 @@ std::vector<wxString> RunXrcExample(wxDialog*)
 #endif
 
 const Example EXAMPLES[] = {
-    {"examples.cpp", "field", [](wxDialog* dialog) { return RunFieldExample(dialog); }},
-    {"examples.cpp", "refusal", [](wxDialog* dialog) { return RunRefusalExample(dialog); }},
-    {"examples.cpp", "validator", RunValidatorExample},
+    {MASKCTRL_EXAMPLES_DIR "/examples.cpp", "field", [](wxDialog* dialog) { return RunFieldExample(dialog); }},
+    {MASKCTRL_EXAMPLES_DIR "/examples.cpp", "refusal", [](wxDialog* dialog) { return RunRefusalExample(dialog); }},
+    {MASKCTRL_EXAMPLES_DIR "/examples.cpp", "validator", RunValidatorExample},
 #ifdef MASKCTRL_TEST_XRC
-    {"amount.xrc", "amount", RunXrcExample},
+    {MASKCTRL_EXAMPLES_DIR "/amount.xrc", "amount", RunXrcExample},
 #endif
 };
 
-INSTANTIATE_TEST_SUITE_P(Docs, ExamplesTest, ::testing::ValuesIn(EXAMPLES),
-                         [](const ::testing::TestParamInfo<Example>& info) { return std::string(info.param.block); });
+std::string NameOf(const ::testing::TestParamInfo<Example>& info)
+{
+    return info.param.block;
+}
+
+INSTANTIATE_TEST_SUITE_P(Docs, ExamplesTest, ::testing::ValuesIn(EXAMPLES), NameOf);
+
+// The README's blocks, as readme_examples.py wrote them out; a block may
+// claim nothing, and is then held to running at all.
+std::vector<Example> ReadmeBlocks()
+{
+    std::vector<Example> blocks;
+    for (const ReadmeExample& example : ReadmeExamples())
+        blocks.push_back({MASKCTRL_README_EXAMPLES, example.block, example.run});
+    return blocks;
+}
+
+using ReadmeTest = ExamplesTest;
+
+TEST_P(ReadmeTest, GivesWhatItsCommentsClaim)
+{
+    const Example& example = GetParam();
+    const std::vector<wxString> claims = ClaimsOf(example.file, example.block);
+    Pump(20);
+    EXPECT_EQ(Utf8(example.run(m_dialog)), Utf8(claims));
+}
+
+INSTANTIATE_TEST_SUITE_P(Readme, ReadmeTest, ::testing::ValuesIn(ReadmeBlocks()), NameOf);
 
 } // namespace
