@@ -46,8 +46,9 @@
 /// @def MASKCTRL_CATALOG
 /// The gettext catalog of the library's own words (the screen readers' words,
 /// the validator's messages), installed as `share/locale/<language>/LC_MESSAGES/maskctrl.mo`.
-/// An application adds it as it adds its own:
-/// `wxTranslations::Get()->AddCatalog(MASKCTRL_CATALOG)`.
+/// An application adds it as it adds its own, to the wxTranslations it has
+/// set (wxTranslations::Get() is null until a wxLocale or the application
+/// sets one): `wxTranslations::Get()->AddCatalog(MASKCTRL_CATALOG)`.
 #define MASKCTRL_CATALOG "maskctrl"
 
 #endif
