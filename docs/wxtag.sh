@@ -20,18 +20,8 @@ cache="${XDG_CACHE_HOME:-$HOME/.cache}/maskctrl/wxinterface-$version"
 if [ ! -f "$cache/.complete" ]; then
     echo "Unpacking the interface headers of wxWidgets $version into $cache (once)"
     work="$(mktemp -d)"
-    chmod 755 "$work" # apt downloads as its own user
     trap 'rm -rf "$work"' EXIT INT TERM
-    (cd "$work" && apt-get source --download-only -qq wxwidgets3.2) || {
-        echo "the toolkit's source package wxwidgets3.2 could not be downloaded" \
-            "(scripts/deps.sh adds apt's source entries, deb-src)" >&2
-        exit 1
-    }
-    tarball="$(ls "$work"/wxwidgets3.2_"$version"*.orig.tar.* 2>/dev/null || true)"
-    [ -n "$tarball" ] || {
-        echo "Debian's wxwidgets3.2 source is not version $version" >&2
-        exit 1
-    }
+    tarball="$("$(dirname "$0")/../scripts/wx-source.sh" "$version" "$work")"
     rm -rf "$cache"
     mkdir -p "$cache"
     tar -xf "$tarball" -C "$cache" --strip-components=1 --exclude="*/images" \

@@ -27,20 +27,9 @@ files="tests/test.cpp tests/testprec.h tests/testdate.h
 if [ ! -f "$cache/.complete" ]; then
     echo "Unpacking the tests of wxWidgets $version into $cache (once)"
     work="$(mktemp -d)"
-    chmod 755 "$work" # apt downloads as its own user
     trap 'rm -rf "$work"' EXIT INT TERM
-    (cd "$work" && apt-get source --download-only -qq wxwidgets3.2) || {
-        echo "error: the toolkit's source package wxwidgets3.2 could not be downloaded;" \
-            "scripts/deps.sh adds apt's source entries (deb-src)" >&2
-        exit 1
-    }
     # The suite's tests must be those of the toolkit it runs against.
-    tarball="$(ls "$work"/wxwidgets3.2_"$version"*.orig.tar.* 2>/dev/null || true)"
-    [ -n "$tarball" ] || {
-        echo "error: Debian's wxwidgets3.2 source is not version $version:" \
-            "$(cd "$work" && ls ./*.orig.tar.*)" >&2
-        exit 1
-    }
+    tarball="$("$(dirname "$0")/../../scripts/wx-source.sh" "$version" "$work")"
     rm -rf "$cache"
     mkdir -p "$cache"
     # shellcheck disable=SC2046 # the files are words
