@@ -72,7 +72,7 @@ private:
     void OnRefused(MaskTextEvent& event)
     {
         const bool pastEnd = event.GetReason() == MaskRefusal::PAST_END;
-        ShowLine(wxString::Format("«%s» at %ld: %s", wxString(event.GetRefusedChar()),
+        ShowLine(wxString::Format(wxString::FromUTF8("«%s» at %ld: %s"), wxString(event.GetRefusedChar()),
                                   event.GetPosition() + 1,
                                   pastEnd ? "the date is full" : "a date takes digits"));
     }

@@ -59,6 +59,10 @@ private:
         field->SetInputMask(inputMask);
         field->ChangeValue(value); // laid in as Qt's setText lays it: «sw11aa» shows «SW1 1AA»
         field->SetUndoEnabled(true);
+        // Wide enough for the whole mask filled in: a field that scrolls hides what was typed.
+        wxString widest(field->GetValue());
+        widest.Replace(" ", "W");
+        field->SetInitialSize(field->GetSizeFromTextSize(field->GetTextExtent(widest + "W").x));
         field->Bind(wxEVT_TEXT, &PatternsFrame::OnText, this);
         field->Bind(wxEVT_MASK_REFUSED, &PatternsFrame::OnRefused, this);
         return field;
@@ -72,7 +76,7 @@ private:
 
     void OnRefused(MaskTextEvent& event)
     {
-        ShowLine(wxString::Format("«%s» at %ld: %s", wxString(event.GetRefusedChar()), event.GetPosition() + 1,
+        ShowLine(wxString::Format(wxString::FromUTF8("«%s» at %ld: %s"), wxString(event.GetRefusedChar()), event.GetPosition() + 1,
                                   event.GetReason() == MaskRefusal::PAST_END ? "the field is full"
                                                                              : "not taken there"));
     }
