@@ -175,9 +175,11 @@ KeyEdit ReplaceDifference(const wxString& before, wxString& after, long caret)
     size_t tail = 0;
     while (tail < shorter - head && was[before.length() - 1 - tail] == is[after.length() - 1 - tail])
         ++tail;
-    if (head == before.length() && head == after.length())
-        return MoveTo(caret);
+    // One edit, returned from each branch, is made in place: a second one
+    // would be copied out, its text with it.
     KeyEdit edit = MoveTo(caret);
+    if (head == before.length() && head == after.length())
+        return edit;
     edit.op = EditOp::REPLACE;
     edit.from = static_cast<long>(head);
     edit.to = static_cast<long>(before.length() - tail);
