@@ -70,15 +70,16 @@ int CountDecimals(const wxString& mask)
 // exactly enough that writing it back gives its own digits, so they are copied
 // without a double between (reading and writing one is most of a paste's
 // cost). False for any other text.
-static bool WritePlainDecimal(const wxString& text, const FixedFormat& format, wxString& written)
+// The text is read from `from` on, so that a caller need not cut it out first.
+static bool WritePlainDecimal(const wxString& text, size_t from, const FixedFormat& format, wxString& written)
 {
     const size_t length = text.length();
-    if (length == 0 || length > 32 || format.width > 0)
+    if (from >= length || length - from > 32 || format.width > 0)
         return false;
     const size_t decimals = static_cast<size_t>(std::max(format.decimals, 0));
-    size_t i = 0;
-    const bool negative = text[0] == '-';
-    if (negative || text[0] == '+')
+    size_t i = from;
+    const bool negative = text[from] == '-';
+    if (negative || text[from] == '+')
         ++i;
     while (i + 1 < length && text[i] == '0' && text[i + 1] != '.')
         ++i; // leading zeros, all but a last one before the point or the end
@@ -119,15 +120,21 @@ static bool WritePlainDecimal(const wxString& text, const FixedFormat& format, w
     return true;
 }
 
-wxString FormatDecimal(const MaskLayout& layout, const wxString& text)
+static FixedFormat DecimalFormat(const MaskLayout& layout)
 {
     FixedFormat format;
     format.decimals = layout.decimals;
     format.alwaysSign = layout.kind == MASK_SIGNED_DECIMAL;
     // A non-empty mask without "." has no place for a point: the number is shown whole.
     format.alwaysPoint = layout.source.empty() || layout.lastPoint != wxString::npos;
+    return format;
+}
+
+wxString FormatDecimal(const MaskLayout& layout, const wxString& text)
+{
+    const FixedFormat format = DecimalFormat(layout);
     wxString written;
-    if (WritePlainDecimal(text, format, written))
+    if (WritePlainDecimal(text, 0, format, written))
         return written;
     return FormatFixed(ReadNumber(text), format);
 }
@@ -166,21 +173,15 @@ static wxString SignsFirst(const wxString& value)
     return signs + rest;
 }
 
-// Value characters go right-aligned over the fill positions, taken from the
-// value's end; a sign goes to position 0 and uses up a slot.
-static wxString RightFill(const MaskLayout& layout, const wxString& unordered, bool& overflow)
+// The characters of value from `from` on, its signs first, laid right-aligned
+// into display, which holds the bare mask.
+static void RightFillInto(const MaskLayout& layout, const wxString& value, size_t from, wxString& display,
+                          bool& overflow)
 {
-    // Most values hold no sign: those are taken as they are, without a copy.
-    wxString ordered;
-    const bool hasSign = std::any_of(unordered.begin(), unordered.end(), IsSign);
-    if (hasSign)
-        ordered = SignsFirst(unordered);
-    const wxString& value = hasSign ? ordered : unordered;
     const bool decimal = layout.decimal;
     const wxString& mask = layout.source;
-    wxString display = layout.bare;
     size_t free = mask.length(); // positions [0, free) are still open to the fill
-    for (size_t j = value.length(); j-- > 0;)
+    for (size_t j = value.length(); j-- > from;)
     {
         while (free > 0 && !IsRightFillPosition(decimal, mask[free - 1]))
             --free;
@@ -200,6 +201,19 @@ static wxString RightFill(const MaskLayout& layout, const wxString& unordered, b
         else
             display[free] = ch;
     }
+}
+
+// Value characters go right-aligned over the fill positions, taken from the
+// value's end; a sign goes to position 0 and uses up a slot.
+static wxString RightFill(const MaskLayout& layout, const wxString& unordered, bool& overflow)
+{
+    // Most values hold no sign: those are taken as they are, without a copy.
+    wxString ordered;
+    const bool hasSign = std::any_of(unordered.begin(), unordered.end(), IsSign);
+    if (hasSign)
+        ordered = SignsFirst(unordered);
+    wxString display = layout.bare;
+    RightFillInto(layout, hasSign ? ordered : unordered, 0, display, overflow);
     return display;
 }
 
@@ -348,6 +362,51 @@ wxString ExtractRawValue(const MaskLayout& layout, const wxString& display)
 wxString ExtractRawValue(int kind, const wxString& mask, const wxString& display)
 {
     return ExtractRawValue(CompileMask(kind, mask), display);
+}
+
+// RenderPlainNumber's display of its value (characters from `from` on, a sign
+// only first), and whether it shows that value whole.
+static bool ShowsWholePlainNumber(const MaskLayout& layout, const wxString& value, size_t from, wxString& display)
+{
+    display = layout.bare;
+    bool overflow = false;
+    RightFillInto(layout, value, from, display, overflow);
+    // An overflow is tidied in rounds (RightFillTidy): RenderValue's to tell.
+    if (overflow)
+        return false;
+    // ShowsWholeValue: the raw value read back, FormatNumber(raw), is the value
+    // where raw is the value's own characters, since FormatNumber gives a
+    // written decimal as it stands and an integer kind's text unchanged.
+    // Any other raw is RenderValue's to judge.
+    size_t k = from;
+    const size_t paired = std::min(display.length(), layout.positions.size());
+    for (size_t i = 0; i < paired; ++i)
+        if (IsValuePosition(layout, display[i], i))
+        {
+            if (k == value.length() || display[i] != value[k])
+                return false;
+            ++k;
+        }
+    return k == value.length();
+}
+
+bool RenderPlainNumber(const MaskLayout& layout, const wxString& number, size_t from, wxString& display)
+{
+    if (layout.input || layout.fill != MaskFill::RIGHT || layout.source.empty())
+        return false;
+    // Signs, digits and the point are all storable: StorableText would keep the text.
+    // The decimal kinds write the number (FormatDecimal); the integer kinds lay
+    // digits as they stand (IntegerText), a sign first needing no reordering.
+    if (layout.decimal)
+    {
+        wxString written;
+        return WritePlainDecimal(number, from, DecimalFormat(layout), written) &&
+               ShowsWholePlainNumber(layout, written, 0, display);
+    }
+    for (size_t i = from; i < number.length(); ++i)
+        if (!(number[i] >= '0' && number[i] <= '9') && !(i == from && IsSign(number[i])))
+            return false;
+    return ShowsWholePlainNumber(layout, number, from, display);
 }
 
 bool KeepsMaskShape(const MaskLayout& layout, const wxString& text)

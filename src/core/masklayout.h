@@ -115,6 +115,13 @@ Rendering RenderValue(const MaskLayout& layout, const wxString& value);
 bool ShowsWholeValue(const MaskLayout& layout, const Rendering& rendering);
 wxString RenderNormalised(const MaskLayout& layout, const wxString& raw);
 wxString ExtractRawValue(const MaskLayout& layout, const wxString& display);
+/// RenderValue(layout, number.Mid(from)).display into display, for a plain
+/// number (an optional sign, digits, at most one point) of a right-aligned
+/// kind that ShowsWholeValue; found with one copy of the bare mask (and, for
+/// the decimal kinds, of the number as written). False, display then
+/// anything, where the number is of another form or may not show whole: the
+/// caller asks RenderValue and ShowsWholeValue.
+bool RenderPlainNumber(const MaskLayout& layout, const wxString& number, size_t from, wxString& display);
 bool KeepsMaskShape(const MaskLayout& layout, const wxString& text);
 /// The text the field shows once tidied (Return, End, focus loss): the kinds
 /// lay their raw value in again; an input mask's field keeps its text, as
