@@ -70,8 +70,10 @@ int CountDecimals(const wxString& mask)
 // exactly enough that writing it back gives its own digits, so they are copied
 // without a double between (reading and writing one is most of a paste's
 // cost). False for any other text.
-// The text is read from `from` on, so that a caller need not cut it out first.
-static bool WritePlainDecimal(const wxString& text, size_t from, const FixedFormat& format, wxString& written)
+// The text is read from `from` on, so that a caller need not cut it out first;
+// it is written into a wxString or a WrittenDecimal.
+template <class Text>
+static bool WritePlainDecimal(const wxString& text, size_t from, const FixedFormat& format, Text& written)
 {
     const size_t length = text.length();
     if (from >= length || length - from > 32 || format.width > 0)
@@ -119,6 +121,48 @@ static bool WritePlainDecimal(const wxString& text, size_t from, const FixedForm
     written.append(decimals - fraction, '0');
     return true;
 }
+
+// What WritePlainDecimal writes, kept without an allocation: at most 18
+// characters (15 digits, a sign, the point and a "0" before it). One more
+// would be dropped and the text marked as cut, which a caller then refuses.
+class WrittenDecimal
+{
+public:
+    void clear() { m_length = 0; m_cut = false; }
+    void reserve(size_t) {}
+    WrittenDecimal& operator+=(wxUniChar ch)
+    {
+        Put(ch);
+        return *this;
+    }
+    void append(const wxString& text, size_t from, size_t count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            Put(text[from + i]);
+    }
+    void append(size_t count, wxUniChar ch)
+    {
+        for (size_t i = 0; i < count; ++i)
+            Put(ch);
+    }
+    size_t length() const { return m_length; }
+    wxUniChar operator[](size_t i) const { return wxUniChar(m_chars[i]); }
+    bool Cut() const { return m_cut; }
+
+private:
+    void Put(wxUniChar ch)
+    {
+        if (m_length < CAPACITY)
+            m_chars[m_length++] = ch.GetValue();
+        else
+            m_cut = true;
+    }
+
+    static constexpr size_t CAPACITY = 24;
+    wxUint32 m_chars[CAPACITY]; // only those below m_length are read
+    size_t m_length = 0;
+    bool m_cut = false;
+};
 
 static FixedFormat DecimalFormat(const MaskLayout& layout)
 {
@@ -173,9 +217,10 @@ static wxString SignsFirst(const wxString& value)
     return signs + rest;
 }
 
-// The characters of value from `from` on, its signs first, laid right-aligned
-// into display, which holds the bare mask.
-static void RightFillInto(const MaskLayout& layout, const wxString& value, size_t from, wxString& display,
+// The characters of value (a wxString or a WrittenDecimal) from `from` on, its
+// signs first, laid right-aligned into display, which holds the bare mask.
+template <class Text>
+static void RightFillInto(const MaskLayout& layout, const Text& value, size_t from, wxString& display,
                           bool& overflow)
 {
     const bool decimal = layout.decimal;
@@ -366,7 +411,8 @@ wxString ExtractRawValue(int kind, const wxString& mask, const wxString& display
 
 // RenderPlainNumber's display of its value (characters from `from` on, a sign
 // only first), and whether it shows that value whole.
-static bool ShowsWholePlainNumber(const MaskLayout& layout, const wxString& value, size_t from, wxString& display)
+template <class Text>
+static bool ShowsWholePlainNumber(const MaskLayout& layout, const Text& value, size_t from, wxString& display)
 {
     display = layout.bare;
     bool overflow = false;
@@ -399,8 +445,8 @@ bool RenderPlainNumber(const MaskLayout& layout, const wxString& number, size_t 
     // digits as they stand (IntegerText), a sign first needing no reordering.
     if (layout.decimal)
     {
-        wxString written;
-        return WritePlainDecimal(number, from, DecimalFormat(layout), written) &&
+        WrittenDecimal written;
+        return WritePlainDecimal(number, from, DecimalFormat(layout), written) && !written.Cut() &&
                ShowsWholePlainNumber(layout, written, 0, display);
     }
     for (size_t i = from; i < number.length(); ++i)

@@ -117,10 +117,10 @@ wxString RenderNormalised(const MaskLayout& layout, const wxString& raw);
 wxString ExtractRawValue(const MaskLayout& layout, const wxString& display);
 /// RenderValue(layout, number.Mid(from)).display into display, for a plain
 /// number (an optional sign, digits, at most one point) of a right-aligned
-/// kind that ShowsWholeValue; found with one copy of the bare mask (and, for
-/// the decimal kinds, of the number as written). False, display then
-/// anything, where the number is of another form or may not show whole: the
-/// caller asks RenderValue and ShowsWholeValue.
+/// kind that ShowsWholeValue; found with one copy of the bare mask, the
+/// display, and no other. False, display then anything, where the number is of
+/// another form or may not show whole: the caller asks RenderValue and
+/// ShowsWholeValue.
 bool RenderPlainNumber(const MaskLayout& layout, const wxString& number, size_t from, wxString& display);
 bool KeepsMaskShape(const MaskLayout& layout, const wxString& text);
 /// The text the field shows once tidied (Return, End, focus loss): the kinds
