@@ -217,14 +217,15 @@ static wxString SignsFirst(const wxString& value)
     return signs + rest;
 }
 
-// The characters of value (a wxString or a WrittenDecimal) from `from` on, its
-// signs first, laid right-aligned into display, which holds the bare mask.
+// The bare mask with the characters of value (a wxString or a WrittenDecimal)
+// from `from` on, its signs first, laid right-aligned over the fill positions,
+// taken from the value's end; a sign goes to position 0 and uses up a slot.
 template <class Text>
-static void RightFillInto(const MaskLayout& layout, const Text& value, size_t from, wxString& display,
-                          bool& overflow)
+static wxString RightFilled(const MaskLayout& layout, const Text& value, size_t from, bool& overflow)
 {
     const bool decimal = layout.decimal;
     const wxString& mask = layout.source;
+    wxString display = layout.bare;
     size_t free = mask.length(); // positions [0, free) are still open to the fill
     for (size_t j = value.length(); j-- > from;)
     {
@@ -246,10 +247,9 @@ static void RightFillInto(const MaskLayout& layout, const Text& value, size_t fr
         else
             display[free] = ch;
     }
+    return display;
 }
 
-// Value characters go right-aligned over the fill positions, taken from the
-// value's end; a sign goes to position 0 and uses up a slot.
 static wxString RightFill(const MaskLayout& layout, const wxString& unordered, bool& overflow)
 {
     // Most values hold no sign: those are taken as they are, without a copy.
@@ -257,9 +257,7 @@ static wxString RightFill(const MaskLayout& layout, const wxString& unordered, b
     const bool hasSign = std::any_of(unordered.begin(), unordered.end(), IsSign);
     if (hasSign)
         ordered = SignsFirst(unordered);
-    wxString display = layout.bare;
-    RightFillInto(layout, hasSign ? ordered : unordered, 0, display, overflow);
-    return display;
+    return RightFilled(layout, hasSign ? ordered : unordered, 0, overflow);
 }
 
 // A value too long for its slots keeps its last characters. Those may read back
@@ -414,9 +412,9 @@ wxString ExtractRawValue(int kind, const wxString& mask, const wxString& display
 template <class Text>
 static bool ShowsWholePlainNumber(const MaskLayout& layout, const Text& value, size_t from, wxString& display)
 {
-    display = layout.bare;
     bool overflow = false;
-    RightFillInto(layout, value, from, display, overflow);
+    wxString filled = RightFilled(layout, value, from, overflow);
+    display.swap(filled);
     // An overflow is tidied in rounds (RightFillTidy): RenderValue's to tell.
     if (overflow)
         return false;
