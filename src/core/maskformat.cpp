@@ -177,10 +177,15 @@ static FixedFormat DecimalFormat(const MaskLayout& layout)
 wxString FormatDecimal(const MaskLayout& layout, const wxString& text)
 {
     const FixedFormat format = DecimalFormat(layout);
+    // One string, returned from both branches, is made in place: a second one
+    // returned would be copied out.
     wxString written;
-    if (WritePlainDecimal(text, 0, format, written))
-        return written;
-    return FormatFixed(ReadNumber(text), format);
+    if (!WritePlainDecimal(text, 0, format, written))
+    {
+        wxString fixed = FormatFixed(ReadNumber(text), format);
+        written.swap(fixed);
+    }
+    return written;
 }
 
 wxString FormatNumber(int kind, const wxString& mask, const wxString& text)
@@ -325,24 +330,31 @@ static wxString IntegerText(const wxString& value)
     return FormatFixed(whole == 0 ? 0 : whole, format);
 }
 
+// A string made to be kept, swapped in: wxString has no move, and assigning
+// the one made would copy it.
+static void Keep(wxString& into, wxString made)
+{
+    into.swap(made);
+}
+
 Rendering RenderValue(const MaskLayout& layout, const wxString& value)
 {
     // What a native field cannot hold is dropped, as typing drops it.
-    const wxString storable = StorableText(value);
+    wxString storable = StorableText(value);
     Rendering rendering;
     if (layout.input)
     {
-        rendering.display = LaidInput(layout, storable);
-        rendering.value = ExtractRawValue(layout, rendering.display);
+        Keep(rendering.display, LaidInput(layout, storable));
+        Keep(rendering.value, ExtractRawValue(layout, rendering.display));
         return rendering;
     }
     if (layout.decimal)
-        rendering.value = FormatNumber(layout, storable);
+        Keep(rendering.value, FormatNumber(layout, storable));
     else if (layout.fill == MaskFill::RIGHT)
-        rendering.value = IntegerText(storable);
+        Keep(rendering.value, IntegerText(storable));
     else
-        rendering.value = storable;
-    rendering.display = RenderNormalised(layout, rendering.value);
+        rendering.value.swap(storable);
+    Keep(rendering.display, RenderNormalised(layout, rendering.value));
     return rendering;
 }
 
