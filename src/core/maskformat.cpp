@@ -396,10 +396,10 @@ static bool IsValuePosition(const MaskLayout& layout, wxUniChar shown, size_t po
     return pos == 0 && IsSign(shown) && (shown != maskChar || layout.kind == MASK_SIGNED_DECIMAL);
 }
 
-wxString ExtractRawValue(const MaskLayout& layout, const wxString& display)
+// The characters of a masked display that belong to the raw value, not yet
+// formatted as a number.
+static wxString ValueChars(const MaskLayout& layout, const wxString& display)
 {
-    if (layout.Unmasked())
-        return FormatNumber(layout, display);
     const size_t length = layout.positions.size();
     const size_t paired = std::min(display.length(), length);
     wxString raw;
@@ -411,7 +411,18 @@ wxString ExtractRawValue(const MaskLayout& layout, const wxString& display)
     // taken there; any other kind shows its value there, behind the mask.
     if (layout.fill == MaskFill::APPEND && display.length() > length)
         raw += display.Mid(length);
-    return FormatNumber(layout, raw);
+    return raw;
+}
+
+wxString ExtractRawValue(const MaskLayout& layout, const wxString& display)
+{
+    // Only a decimal kind's value is written anew; any other is handed back as
+    // made, where FormatNumber would copy it.
+    if (layout.Unmasked())
+        return FormatNumber(layout, display);
+    if (layout.decimal)
+        return FormatDecimal(layout, ValueChars(layout, display));
+    return ValueChars(layout, display);
 }
 
 wxString ExtractRawValue(int kind, const wxString& mask, const wxString& display)
