@@ -505,7 +505,9 @@ bool RelaysInPlace(const MaskLayout& layout, const wxString& display)
                 return false;
             continue;
         }
-        if (IsControlChar(ch) || !layout.kindChars(ch) || (ch > 127 && !IsStorableChar(ch)))
+        const bool digit = ch >= '0' && ch <= '9';
+        if (!(digit && layout.kindDigits) &&
+            (IsControlChar(ch) || !layout.kindChars(ch) || (ch > 127 && !IsStorableChar(ch))))
             return false;
         if (layout.signedKind && (ch == '-' || ch == '+'))
         {

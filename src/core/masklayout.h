@@ -70,6 +70,9 @@ struct MaskLayout
     size_t lastPoint = wxString::npos; ///< The mask's last "." (npos: none).
     wxUniChar blank = MASK_PLACEHOLDER; ///< What an empty slot holds.
     CharTest kindChars = nullptr;       ///< The kind's class (AcceptedChars).
+    /// Whether kindChars takes every digit, asked once when the mask is compiled:
+    /// a paste then lays digits without asking the class for each.
+    bool kindDigits = false;
 
     /// The field's length in positions.
     long Length() const { return static_cast<long>(positions.size()); }

@@ -143,8 +143,11 @@ TEST(Paste, ADisplayLaidInPlaceIsOneTheSlotBySlotPasteKeeps)
     // Every rendering of the numbers, and each with one character changed.
     const wxString changes = U8("5.-+_x \t€");
     size_t inPlace = 0, moved = 0;
+    // The kinds filled from the left too: their renderings put digits in slots
+    // that may refuse them.
     for (const char* mask : NUMBER_MASKS)
-        for (const int kind : NUMBER_KINDS)
+        for (const int kind : {MASK_ALPHANUMERIC, MASK_ALPHABETIC, MASK_INTEGER, MASK_SIGNED_INTEGER, MASK_DECIMAL,
+                               MASK_SIGNED_DECIMAL, MASK_DIGIT_TEXT})
         {
             const MaskLayout layout = CompileMask(kind, U8(mask));
             std::vector<wxString> displays;
