@@ -223,8 +223,8 @@ static wxString SignsFirst(const wxString& value)
 }
 
 // The bare mask with the characters of value (a wxString or a WrittenDecimal)
-// from `from` on, its signs first, laid right-aligned over the fill positions,
-// taken from the value's end; a sign goes to position 0 and uses up a slot.
+// from `from` on, its signs standing first, laid right-aligned over the fill
+// positions, taken from the value's end; a sign goes to position 0 and uses up a slot.
 template <class Text>
 static wxString RightFilled(const MaskLayout& layout, const Text& value, size_t from, bool& overflow)
 {
