@@ -175,9 +175,11 @@ KeyEdit ReplaceDifference(const wxString& before, wxString& after, long caret)
     size_t tail = 0;
     while (tail < shorter - head && was[before.length() - 1 - tail] == is[after.length() - 1 - tail])
         ++tail;
-    if (head == before.length() && head == after.length())
-        return MoveTo(caret);
+    // One edit, returned from each branch, is made in place: a second one
+    // would be copied out, its text with it.
     KeyEdit edit = MoveTo(caret);
+    if (head == before.length() && head == after.length())
+        return edit;
     edit.op = EditOp::REPLACE;
     edit.from = static_cast<long>(head);
     edit.to = static_cast<long>(before.length() - tail);
@@ -479,19 +481,85 @@ KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long 
     return edit;
 }
 
+} // namespace
+
+// LaySlots's steps for each character, told apart without laying any: a
+// literal's own character steps over that literal, a blank or a character of
+// the kind goes into the slot under it, and a sign at position 0 is the sign.
+bool RelaysInPlace(const MaskLayout& layout, const wxString& display)
+{
+    const size_t length = layout.positions.size();
+    if (display.length() != length)
+        return false;
+    const MaskPosition* const mask = layout.positions.data();
+    for (size_t i = 0; i < length; ++i)
+    {
+        const wxUniChar ch = display[i];
+        const bool literal = mask[i].cls == SlotClass::LITERAL;
+        if (literal && ch == mask[i].ch)
+            continue;
+        // A blank goes to the next slot, which is here only on a slot.
+        if (ch == layout.blank)
+        {
+            if (literal)
+                return false;
+            continue;
+        }
+        const bool digit = ch >= '0' && ch <= '9';
+        if (!(digit && layout.kindDigits) &&
+            (IsControlChar(ch) || !layout.kindChars(ch) || (ch > 127 && !IsStorableChar(ch))))
+            return false;
+        if (layout.signedKind && (ch == '-' || ch == '+'))
+        {
+            if (i != 0)
+                return false;
+            continue;
+        }
+        if (literal)
+            return false;
+    }
+    return true;
+}
+
+bool RelaysAsLaid(const MaskLayout& layout, const wxString& display)
+{
+    wxString again = layout.bare;
+    long caret = 0;
+    const long length = static_cast<long>(again.length());
+    SimulateEdit(layout, LaySlots(FieldState{layout, 0, length, false}, again, 0, length, display), again, caret);
+    return again == display;
+}
+
+namespace
+{
+
 // A right-aligned field pasted over whole with a number shows that number, as
 // SetRawValue would, where a paste slot by slot would read «12.50» as «1250».
 // An unsigned kind refuses the sign and takes the number. A number too long
 // for the slots is pasted slot by slot, its excess refused, rather than shown
 // cut to other digits; so is a text already in the mask's shape.
 bool TakesWholeNumber(const FieldState& field, const wxString& text, long from, long to,
-                      const wxString& pasted, Rendering& rendering, KeyEdit& refusal)
+                      const wxString& pasted, wxString& display, KeyEdit& refusal)
 {
     // The field's own conditions first: they need no copy of the pasted text.
     const MaskLayout& layout = field.layout;
     if (layout.fill != MaskFill::RIGHT || from != 0 || to < field.last ||
         static_cast<long>(text.length()) != layout.Length())
         return false;
+    // A plain number has no blanks to trim: most pastes are read where they
+    // stand, without a copy, and rendered with one.
+    if (!pasted.empty() && IsPlainNumber(pasted))
+    {
+        if (KeepsMaskShape(layout, pasted))
+            return false;
+        const bool signRefused = !layout.signedKind && (pasted[0] == '-' || pasted[0] == '+');
+        if (RenderPlainNumber(layout, pasted, signRefused ? 1 : 0, display) && RelaysInPlace(layout, display))
+        {
+            if (signRefused)
+                refusal = Refuse(MaskRefusal::NOT_OF_KIND, pasted[0], 0);
+            return true;
+        }
+    }
     wxString number = wxString(pasted).Trim(true).Trim(false);
     // No text is no number: the field shows its zero, as ClearValue does.
     if ((!number.empty() && !IsPlainNumber(number)) || KeepsMaskShape(layout, pasted))
@@ -501,17 +569,13 @@ bool TakesWholeNumber(const FieldState& field, const wxString& text, long from, 
         refusal = Refuse(MaskRefusal::NOT_OF_KIND, number[0], 0);
         number.erase(0, 1);
     }
-    rendering = RenderValue(layout, number);
+    Rendering rendering = RenderValue(layout, number);
     if (!ShowsWholeValue(layout, rendering))
         return false;
     // Only a rendering the slot-by-slot paste keeps as it is: so SetValue(GetValue())
     // changes nothing, whatever the mask (one with points among its slots, say).
-    wxString again = layout.bare;
-    long caret = 0;
-    const long length = static_cast<long>(again.length());
-    SimulateEdit(layout, LaySlots(FieldState{layout, 0, length, false}, again, 0, length, rendering.display),
-                 again, caret);
-    return again == rendering.display;
+    display.swap(rendering.display);
+    return RelaysAsLaid(layout, display);
 }
 
 // The caret after the last slot, where typing the number would have left it.
@@ -521,6 +585,14 @@ long AfterLastSlot(const MaskLayout& layout)
         if (IsSlot(layout, i - 1))
             return i;
     return 0;
+}
+
+// The edit that shows a whole number pasted (TakesWholeNumber), made in place.
+KeyEdit NumberShown(const MaskLayout& layout, const wxString& text, wxString& display, const KeyEdit& refusal)
+{
+    KeyEdit edit = ReplaceDifference(text, display, AfterLastSlot(layout));
+    CarryRefusal(edit, refusal);
+    return edit;
 }
 
 // A paste into an input mask's field, as Qt's: the selection's slots emptied,
@@ -567,14 +639,10 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
                 typable += ch;
         return Op(EditOp::REPLACE, from, to, typable);
     }
-    Rendering number;
+    wxString number;
     KeyEdit signRefused;
     if (TakesWholeNumber(field, text, from, to, pasted, number, signRefused))
-    {
-        KeyEdit edit = ReplaceDifference(text, number.display, AfterLastSlot(field.layout));
-        CarryRefusal(edit, signRefused);
-        return edit;
-    }
+        return NumberShown(field.layout, text, number, signRefused);
     if (field.layout.input)
         return PasteInput(field, text, from, to, pasted);
     return LaySlots(field, text, from, to, pasted);

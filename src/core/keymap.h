@@ -185,6 +185,16 @@ KeyEdit EditForDeletedSelection(const MaskLayout& layout, const wxString& before
 /// for the char event (GTK: collapsing it first, which the entry would delete).
 bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers);
 
+/// Whether pasting display slot by slot over the empty field (EditForPaste's
+/// rule for a text in the mask's shape) lays that very display, found by
+/// laying it. A right-aligned field takes a whole pasted number only when its
+/// rendering passes this, so that SetValue(GetValue()) changes nothing.
+bool RelaysAsLaid(const MaskLayout& layout, const wxString& display);
+/// The same answered without laying anything, where it can be: true when each
+/// character of display goes back where it stands (then RelaysAsLaid is true
+/// too); false when one would go elsewhere or be dropped, or cannot be told so.
+bool RelaysInPlace(const MaskLayout& layout, const wxString& display);
+
 /// What the toolkit's text operations make of an edit, for tests and tools that
 /// follow a field's text without a window. The operations that need the
 /// clipboard or a selection (COPY, CUT, PASTE, SELECT_ALL) leave the text as it is.

@@ -70,15 +70,18 @@ int CountDecimals(const wxString& mask)
 // exactly enough that writing it back gives its own digits, so they are copied
 // without a double between (reading and writing one is most of a paste's
 // cost). False for any other text.
-static bool WritePlainDecimal(const wxString& text, const FixedFormat& format, wxString& written)
+// The text is read from `from` on, so that a caller need not cut it out first;
+// it is written into a wxString or a WrittenDecimal.
+template <class Text>
+static bool WritePlainDecimal(const wxString& text, size_t from, const FixedFormat& format, Text& written)
 {
     const size_t length = text.length();
-    if (length == 0 || length > 32 || format.width > 0)
+    if (from >= length || length - from > 32 || format.width > 0)
         return false;
     const size_t decimals = static_cast<size_t>(std::max(format.decimals, 0));
-    size_t i = 0;
-    const bool negative = text[0] == '-';
-    if (negative || text[0] == '+')
+    size_t i = from;
+    const bool negative = text[from] == '-';
+    if (negative || text[from] == '+')
         ++i;
     while (i + 1 < length && text[i] == '0' && text[i + 1] != '.')
         ++i; // leading zeros, all but a last one before the point or the end
@@ -119,17 +122,70 @@ static bool WritePlainDecimal(const wxString& text, const FixedFormat& format, w
     return true;
 }
 
-wxString FormatDecimal(const MaskLayout& layout, const wxString& text)
+// What WritePlainDecimal writes, kept without an allocation: at most 18
+// characters (15 digits, a sign, the point and a "0" before it). One more
+// would be dropped and the text marked as cut, which a caller then refuses.
+class WrittenDecimal
+{
+public:
+    void clear() { m_length = 0; m_cut = false; }
+    void reserve(size_t) {}
+    WrittenDecimal& operator+=(wxUniChar ch)
+    {
+        Put(ch);
+        return *this;
+    }
+    void append(const wxString& text, size_t from, size_t count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            Put(text[from + i]);
+    }
+    void append(size_t count, wxUniChar ch)
+    {
+        for (size_t i = 0; i < count; ++i)
+            Put(ch);
+    }
+    size_t length() const { return m_length; }
+    wxUniChar operator[](size_t i) const { return wxUniChar(m_chars[i]); }
+    bool Cut() const { return m_cut; }
+
+private:
+    void Put(wxUniChar ch)
+    {
+        if (m_length < CAPACITY)
+            m_chars[m_length++] = ch.GetValue();
+        else
+            m_cut = true;
+    }
+
+    static constexpr size_t CAPACITY = 24;
+    wxUint32 m_chars[CAPACITY]; // only those below m_length are read
+    size_t m_length = 0;
+    bool m_cut = false;
+};
+
+static FixedFormat DecimalFormat(const MaskLayout& layout)
 {
     FixedFormat format;
     format.decimals = layout.decimals;
     format.alwaysSign = layout.kind == MASK_SIGNED_DECIMAL;
     // A non-empty mask without "." has no place for a point: the number is shown whole.
     format.alwaysPoint = layout.source.empty() || layout.lastPoint != wxString::npos;
+    return format;
+}
+
+wxString FormatDecimal(const MaskLayout& layout, const wxString& text)
+{
+    const FixedFormat format = DecimalFormat(layout);
+    // One string, returned from both branches, is made in place: a second one
+    // returned would be copied out.
     wxString written;
-    if (WritePlainDecimal(text, format, written))
-        return written;
-    return FormatFixed(ReadNumber(text), format);
+    if (!WritePlainDecimal(text, 0, format, written))
+    {
+        wxString fixed = FormatFixed(ReadNumber(text), format);
+        written.swap(fixed);
+    }
+    return written;
 }
 
 wxString FormatNumber(int kind, const wxString& mask, const wxString& text)
@@ -166,21 +222,17 @@ static wxString SignsFirst(const wxString& value)
     return signs + rest;
 }
 
-// Value characters go right-aligned over the fill positions, taken from the
-// value's end; a sign goes to position 0 and uses up a slot.
-static wxString RightFill(const MaskLayout& layout, const wxString& unordered, bool& overflow)
+// The bare mask with the characters of value (a wxString or a WrittenDecimal)
+// from `from` on, its signs standing first, laid right-aligned over the fill
+// positions, taken from the value's end; a sign goes to position 0 and uses up a slot.
+template <class Text>
+static wxString RightFilled(const MaskLayout& layout, const Text& value, size_t from, bool& overflow)
 {
-    // Most values hold no sign: those are taken as they are, without a copy.
-    wxString ordered;
-    const bool hasSign = std::any_of(unordered.begin(), unordered.end(), IsSign);
-    if (hasSign)
-        ordered = SignsFirst(unordered);
-    const wxString& value = hasSign ? ordered : unordered;
     const bool decimal = layout.decimal;
     const wxString& mask = layout.source;
     wxString display = layout.bare;
     size_t free = mask.length(); // positions [0, free) are still open to the fill
-    for (size_t j = value.length(); j-- > 0;)
+    for (size_t j = value.length(); j-- > from;)
     {
         while (free > 0 && !IsRightFillPosition(decimal, mask[free - 1]))
             --free;
@@ -201,6 +253,16 @@ static wxString RightFill(const MaskLayout& layout, const wxString& unordered, b
             display[free] = ch;
     }
     return display;
+}
+
+static wxString RightFill(const MaskLayout& layout, const wxString& unordered, bool& overflow)
+{
+    // Most values hold no sign: those are taken as they are, without a copy.
+    wxString ordered;
+    const bool hasSign = std::any_of(unordered.begin(), unordered.end(), IsSign);
+    if (hasSign)
+        ordered = SignsFirst(unordered);
+    return RightFilled(layout, hasSign ? ordered : unordered, 0, overflow);
 }
 
 // A value too long for its slots keeps its last characters. Those may read back
@@ -268,24 +330,31 @@ static wxString IntegerText(const wxString& value)
     return FormatFixed(whole == 0 ? 0 : whole, format);
 }
 
+// A string made to be kept, swapped in: wxString has no move, and assigning
+// the one made would copy it.
+static void Keep(wxString& into, wxString made)
+{
+    into.swap(made);
+}
+
 Rendering RenderValue(const MaskLayout& layout, const wxString& value)
 {
     // What a native field cannot hold is dropped, as typing drops it.
-    const wxString storable = StorableText(value);
+    wxString storable = StorableText(value);
     Rendering rendering;
     if (layout.input)
     {
-        rendering.display = LaidInput(layout, storable);
-        rendering.value = ExtractRawValue(layout, rendering.display);
+        Keep(rendering.display, LaidInput(layout, storable));
+        Keep(rendering.value, ExtractRawValue(layout, rendering.display));
         return rendering;
     }
     if (layout.decimal)
-        rendering.value = FormatNumber(layout, storable);
+        Keep(rendering.value, FormatNumber(layout, storable));
     else if (layout.fill == MaskFill::RIGHT)
-        rendering.value = IntegerText(storable);
+        Keep(rendering.value, IntegerText(storable));
     else
-        rendering.value = storable;
-    rendering.display = RenderNormalised(layout, rendering.value);
+        rendering.value.swap(storable);
+    Keep(rendering.display, RenderNormalised(layout, rendering.value));
     return rendering;
 }
 
@@ -327,10 +396,10 @@ static bool IsValuePosition(const MaskLayout& layout, wxUniChar shown, size_t po
     return pos == 0 && IsSign(shown) && (shown != maskChar || layout.kind == MASK_SIGNED_DECIMAL);
 }
 
-wxString ExtractRawValue(const MaskLayout& layout, const wxString& display)
+// The characters of a masked display that belong to the raw value, not yet
+// formatted as a number.
+static wxString ValueChars(const MaskLayout& layout, const wxString& display)
 {
-    if (layout.Unmasked())
-        return FormatNumber(layout, display);
     const size_t length = layout.positions.size();
     const size_t paired = std::min(display.length(), length);
     wxString raw;
@@ -342,12 +411,69 @@ wxString ExtractRawValue(const MaskLayout& layout, const wxString& display)
     // taken there; any other kind shows its value there, behind the mask.
     if (layout.fill == MaskFill::APPEND && display.length() > length)
         raw += display.Mid(length);
-    return FormatNumber(layout, raw);
+    return raw;
+}
+
+wxString ExtractRawValue(const MaskLayout& layout, const wxString& display)
+{
+    // Only a decimal kind's value is written anew; any other is handed back as
+    // made, where FormatNumber would copy it.
+    if (layout.Unmasked())
+        return FormatNumber(layout, display);
+    if (layout.decimal)
+        return FormatDecimal(layout, ValueChars(layout, display));
+    return ValueChars(layout, display);
 }
 
 wxString ExtractRawValue(int kind, const wxString& mask, const wxString& display)
 {
     return ExtractRawValue(CompileMask(kind, mask), display);
+}
+
+// RenderPlainNumber's display of its value (characters from `from` on, a sign
+// only first), and whether it shows that value whole.
+template <class Text>
+static bool ShowsWholePlainNumber(const MaskLayout& layout, const Text& value, size_t from, wxString& display)
+{
+    bool overflow = false;
+    wxString filled = RightFilled(layout, value, from, overflow);
+    display.swap(filled);
+    // An overflow is tidied in rounds (RightFillTidy): RenderValue's to tell.
+    if (overflow)
+        return false;
+    // ShowsWholeValue: the raw value read back, FormatNumber(raw), is the value
+    // where raw is the value's own characters, since FormatNumber gives a
+    // written decimal as it stands and an integer kind's text unchanged.
+    // Any other raw is RenderValue's to judge.
+    size_t k = from;
+    const size_t paired = std::min(display.length(), layout.positions.size());
+    for (size_t i = 0; i < paired; ++i)
+        if (IsValuePosition(layout, display[i], i))
+        {
+            if (k == value.length() || display[i] != value[k])
+                return false;
+            ++k;
+        }
+    return k == value.length();
+}
+
+bool RenderPlainNumber(const MaskLayout& layout, const wxString& number, size_t from, wxString& display)
+{
+    if (layout.input || layout.fill != MaskFill::RIGHT || layout.source.empty())
+        return false;
+    // Signs, digits and the point are all storable: StorableText would keep the text.
+    // The decimal kinds write the number (FormatDecimal); the integer kinds lay
+    // digits as they stand (IntegerText), a sign first needing no reordering.
+    if (layout.decimal)
+    {
+        WrittenDecimal written;
+        return WritePlainDecimal(number, from, DecimalFormat(layout), written) && !written.Cut() &&
+               ShowsWholePlainNumber(layout, written, 0, display);
+    }
+    for (size_t i = from; i < number.length(); ++i)
+        if (!(number[i] >= '0' && number[i] <= '9') && !(i == from && IsSign(number[i])))
+            return false;
+    return ShowsWholePlainNumber(layout, number, from, display);
 }
 
 bool KeepsMaskShape(const MaskLayout& layout, const wxString& text)

@@ -11,6 +11,14 @@ namespace maskctrl
 namespace
 {
 
+bool TakesEveryDigit(CharTest chars)
+{
+    for (char digit = '0'; digit <= '9'; ++digit)
+        if (!chars(digit))
+            return false;
+    return true;
+}
+
 bool IsAsciiLetter(wxUniChar ch)
 {
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
@@ -93,6 +101,7 @@ MaskLayout CompileMask(int kind, const wxString& mask)
     layout.decimal = IsDecimalKind(kind);
     layout.signedKind = IsSignedKind(kind);
     layout.kindChars = AcceptedChars(kind);
+    layout.kindDigits = TakesEveryDigit(layout.kindChars);
     layout.lastPoint = mask.rfind(MASK_POINT);
     layout.decimals = CountDecimals(mask);
     layout.bare = RenderMask(mask);
@@ -144,6 +153,7 @@ MaskLayout CompileInputMask(const wxString& inputMask)
     layout.source = inputMask;
     layout.fill = MaskFill::LEFT;
     layout.kindChars = AcceptedChars(MASK_NONE);
+    layout.kindDigits = TakesEveryDigit(layout.kindChars);
     layout.blank = ' ';
     // A blank no field can show (NUL, a lone surrogate) stays the space.
     if (delimiter != wxString::npos && delimiter + 1 < inputMask.length() && IsStorableChar(inputMask[delimiter + 1]))

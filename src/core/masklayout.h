@@ -70,6 +70,9 @@ struct MaskLayout
     size_t lastPoint = wxString::npos; ///< The mask's last "." (npos: none).
     wxUniChar blank = MASK_PLACEHOLDER; ///< What an empty slot holds.
     CharTest kindChars = nullptr;       ///< The kind's class (AcceptedChars).
+    /// Whether kindChars takes every digit, asked once when the mask is compiled:
+    /// a paste then lays digits without asking the class for each.
+    bool kindDigits = false;
 
     /// The field's length in positions.
     long Length() const { return static_cast<long>(positions.size()); }
@@ -115,6 +118,13 @@ Rendering RenderValue(const MaskLayout& layout, const wxString& value);
 bool ShowsWholeValue(const MaskLayout& layout, const Rendering& rendering);
 wxString RenderNormalised(const MaskLayout& layout, const wxString& raw);
 wxString ExtractRawValue(const MaskLayout& layout, const wxString& display);
+/// RenderValue(layout, number.Mid(from)).display into display, for a plain
+/// number (an optional sign, digits, at most one point) of a right-aligned
+/// kind that ShowsWholeValue; found with one copy of the bare mask, the
+/// display, and no other. False, display then anything, where the number is of
+/// another form or may not show whole: the caller asks RenderValue and
+/// ShowsWholeValue.
+bool RenderPlainNumber(const MaskLayout& layout, const wxString& number, size_t from, wxString& display);
 bool KeepsMaskShape(const MaskLayout& layout, const wxString& text);
 /// The text the field shows once tidied (Return, End, focus loss): the kinds
 /// lay their raw value in again; an input mask's field keeps its text, as

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
 // Cut and paste through the mask, without a window.
 #include "core/keymap.h"
+#include "core/masklayout.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace maskctrl;
 
@@ -90,6 +93,90 @@ TEST(Paste, GoesInAsIfTypedThroughTheMask)
 }
 
 // What SetValue shows in a masked field: a field's own text comes back unchanged.
+// The right-aligned kinds' masks with points and literals among the slots,
+// before them and after them, the slot-by-slot paste's hard cases among them.
+const char* const NUMBER_MASKS[] = {
+    "#####", "###.##", "######.##€", "##.##.##", "#.#.#", ".##", "##.", "-###.##", "+##", "##_##",
+    "1##.#", "##-##.##", "(###).##", "#,###.##", "$#,###.##", "##.##.", "#", ".", "__##", "#0#",
+    "##.#.##", "-##", "+.##", "#-#", "##+##", "###############.##",
+};
+const int NUMBER_KINDS[] = {MASK_INTEGER, MASK_SIGNED_INTEGER, MASK_DECIMAL, MASK_SIGNED_DECIMAL};
+const char* const NUMBERS[] = {
+    "0", "7", "-7", "+7", "12", "123", "12345", "1234567", "12.5", ".5", "0.5", "-0", "-0.00", "007",
+    "0070.10", "123456.78", "99.999", "-12.34", "+1.2", "5.", "-.5", "1e5", "", "-", "12-3", "1.2.3",
+    "1234567890123456", "-999999999.99",
+};
+
+TEST(Paste, AWholeNumbersQuickRenderingIsRenderValues)
+{
+    size_t quick = 0, whole = 0;
+    for (const char* mask : NUMBER_MASKS)
+        for (const int kind : NUMBER_KINDS)
+        {
+            const MaskLayout layout = CompileMask(kind, U8(mask));
+            for (const char* number : NUMBERS)
+                for (size_t from = 0; from < 2; ++from)
+                {
+                    const wxString text(number);
+                    if (from > text.length())
+                        continue;
+                    const Rendering rendering = RenderValue(layout, text.Mid(from));
+                    const bool shows = ShowsWholeValue(layout, rendering);
+                    whole += shows;
+                    wxString display;
+                    if (!RenderPlainNumber(layout, text, from, display))
+                        continue;
+                    ++quick;
+                    EXPECT_EQ(display, rendering.display) << mask << " kind " << kind << " " << number << " from " << from;
+                    EXPECT_TRUE(shows) << mask << " kind " << kind << " " << number << " from " << from;
+                }
+        }
+    // Many numbers that show whole are told so quickly; the others are those
+    // rounded (an integer kind's «12.5», more decimals than the mask's) or
+    // overflowing, and the texts that are no plain number.
+    EXPECT_GT(quick, 1500u);
+    EXPECT_GT(whole, quick);
+}
+
+TEST(Paste, ADisplayLaidInPlaceIsOneTheSlotBySlotPasteKeeps)
+{
+    // Every rendering of the numbers, and each with one character changed.
+    const wxString changes = U8("5.-+_x \t€");
+    size_t inPlace = 0, moved = 0;
+    // The kinds filled from the left too: their renderings put digits in slots
+    // that may refuse them.
+    for (const char* mask : NUMBER_MASKS)
+        for (const int kind : {MASK_ALPHANUMERIC, MASK_ALPHABETIC, MASK_INTEGER, MASK_SIGNED_INTEGER, MASK_DECIMAL,
+                               MASK_SIGNED_DECIMAL, MASK_DIGIT_TEXT})
+        {
+            const MaskLayout layout = CompileMask(kind, U8(mask));
+            std::vector<wxString> displays;
+            for (const char* number : NUMBERS)
+            {
+                const wxString display = RenderValue(layout, number).display;
+                displays.push_back(display);
+                for (size_t i = 0; i < display.length(); ++i)
+                    for (const wxUniChar ch : changes)
+                    {
+                        wxString changed = display;
+                        changed[i] = ch;
+                        displays.push_back(changed);
+                    }
+            }
+            for (const wxString& display : displays)
+            {
+                const bool laid = RelaysAsLaid(layout, display);
+                moved += !laid;
+                if (!RelaysInPlace(layout, display))
+                    continue;
+                ++inPlace;
+                EXPECT_TRUE(laid) << mask << " kind " << kind << " " << display;
+            }
+        }
+    EXPECT_GT(inPlace, 1000u);
+    EXPECT_GT(moved, 1000u);
+}
+
 TEST(PasteIntoMask, GivesBackWhatAFieldShows)
 {
     struct Case
