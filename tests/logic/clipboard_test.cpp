@@ -92,7 +92,6 @@ TEST(Paste, GoesInAsIfTypedThroughTheMask)
     }
 }
 
-// What SetValue shows in a masked field: a field's own text comes back unchanged.
 // The right-aligned kinds' masks with points and literals among the slots,
 // before them and after them, the slot-by-slot paste's hard cases among them.
 const char* const NUMBER_MASKS[] = {
@@ -177,6 +176,7 @@ TEST(Paste, ADisplayLaidInPlaceIsOneTheSlotBySlotPasteKeeps)
     EXPECT_GT(moved, 1000u);
 }
 
+// What SetValue shows in a masked field: a field's own text comes back unchanged.
 TEST(PasteIntoMask, GivesBackWhatAFieldShows)
 {
     struct Case
