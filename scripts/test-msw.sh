@@ -64,7 +64,9 @@ hostprogram="$root/build/tests/program_tests"
     wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /t REG_SZ /d N /f \
         >/dev/null 2>&1 </dev/null
     cd "$1"
-    ctest --output-on-failure --parallel "$2" --label-exclude gui
+    # Wine now and then fails to start one of many programs started at once (a
+    # logic test then fails in 0.01 s with no output): each gets a second start.
+    ctest --output-on-failure --parallel "$2" --label-exclude gui --repeat until-pass:2
     ctest --output-on-failure --label-regex gui
     if [ -n "$3" ]; then
         echo "The program tests, driving the Windows demo under wine"
