@@ -71,10 +71,12 @@ private:
 
     void OnRefused(MaskTextEvent& event)
     {
-        const bool pastEnd = event.GetReason() == MaskRefusal::PAST_END;
+        const MaskRefusal why = event.GetReason();
         ShowLine(wxString::Format(wxString::FromUTF8("«%s» at %ld: %s"), wxString(event.GetRefusedChar()),
                                   event.GetPosition() + 1,
-                                  pastEnd ? "the date is full" : "a date takes digits"));
+                                  why == MaskRefusal::PAST_END     ? "the field is full"
+                                  : why == MaskRefusal::ON_LITERAL ? "typed on a separator"
+                                                                   : "not a digit there"));
     }
 
     void ShowSummary()

@@ -77,8 +77,9 @@ private:
     void OnRefused(MaskTextEvent& event)
     {
         ShowLine(wxString::Format(wxString::FromUTF8("«%s» at %ld: %s"), wxString(event.GetRefusedChar()), event.GetPosition() + 1,
-                                  event.GetReason() == MaskRefusal::PAST_END ? "the field is full"
-                                                                             : "not taken there"));
+                                  event.GetReason() == MaskRefusal::PAST_END     ? "the field is full"
+                                  : event.GetReason() == MaskRefusal::ON_LITERAL ? "typed on a literal"
+                                                                                 : "not taken there"));
     }
 
     static wxString Described(const char* name, const MaskTextCtrl* field)

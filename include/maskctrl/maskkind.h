@@ -32,7 +32,8 @@ enum class MaskRefusal
 {
     NONE,        ///< Nothing was refused.
     NOT_OF_KIND, ///< The field's kind does not take the character.
-    PAST_END     ///< No slot is left for it at or after the caret.
+    PAST_END,    ///< No slot is left for it at or after the caret.
+    ON_LITERAL   ///< It was typed on a literal, which the caret only passed.
 };
 
 #endif

@@ -381,8 +381,10 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
     FieldState state = State();
     state.selectionFrom = from;
     state.selectionTo = to;
-    // Entry from the right reads the number, typing over a selection its slots.
-    const wxString text = m_private->numberFromRight || from != to ? GetValue() : wxString();
+    // Entry from the right reads the number, typing over a selection its
+    // slots, a decimal field's point the whole-number slots it ends.
+    const wxString text =
+        m_private->numberFromRight || from != to || m_private->layout.decimal ? GetValue() : wxString();
     state.text = &text;
     const KeyEdit edit = EditForChar(state, typing.keypadPoint ? int(WXK_NUMPAD_DECIMAL) : key,
                                      event.GetUnicodeKey(), event.GetModifiers());

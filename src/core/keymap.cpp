@@ -89,9 +89,10 @@ KeyEdit CutSelection(const FieldState& field);
 KeyEdit Backspace(const FieldState& field, long p)
 {
     const MaskLayout& layout = field.layout;
-    // An input mask's field, as Qt's: a selection is emptied, else the caret goes
-    // back over the literals to the slot before them and empties it.
-    if (layout.input && HasSelection(field) && field.text != nullptr)
+    // A selection is emptied (its slots; without a mask its characters go), as
+    // in Qt's and WinForms' masked fields; else an input mask's caret goes back
+    // over the literals to the slot before them and empties it.
+    if (HasSelection(field) && field.text != nullptr)
         return CutSelection(field);
     // At position 0 there is nothing before the caret: text and caret stay, as with Left.
     if (p == 0)
@@ -104,15 +105,16 @@ KeyEdit Backspace(const FieldState& field, long p)
     return MoveTo(back);
 }
 
-// Delete: the kinds empty the whole field; an input mask's field empties the
-// selection, or the slot at the caret, which stays (Qt's del).
+// Delete: a selection is emptied as Backspace empties it; with the caret alone
+// the kinds empty the whole field and an input mask's field the slot at the
+// caret, which stays (Qt's del).
 KeyEdit Delete(const FieldState& field, long p)
 {
     const MaskLayout& layout = field.layout;
-    if (!layout.input)
-        return Op(EditOp::CLEAR);
     if (HasSelection(field) && field.text != nullptr)
         return CutSelection(field);
+    if (!layout.input)
+        return Op(EditOp::CLEAR);
     if (IsSlot(layout, p) && p < field.last)
         return OpThenMoveTo(EditOp::REPLACE, p, p + 1, wxString(layout.blank), p);
     return KeyEdit();
@@ -230,6 +232,13 @@ bool IsCtrlKey(int modifiers)
     return (modifiers & wxMOD_ALTGR) == wxMOD_CONTROL;
 }
 
+// Whether the mask has the literal ch at pos (a slot, or past the mask, has none).
+bool IsLiteralAt(const MaskLayout& layout, long pos, wxUniChar ch)
+{
+    return pos >= 0 && pos < layout.Length() && !layout.IsSlot(pos) &&
+           layout.positions[static_cast<size_t>(pos)].ch == ch;
+}
+
 // The first editable slot at or after pos, or -1 when none is left.
 long NextSlot(const MaskLayout& layout, long pos, long length)
 {
@@ -320,16 +329,20 @@ KeyEdit EditForInsert(const FieldState& field, wxUniChar ch)
         return ShiftIn(field, ch, p);
     if (IsSlot(layout, p))
         return Op(EditOp::REPLACE, p, p + 1, wxString(ch));
+    // The literal's own character steps over it, as in a paste: «(» typed at «(».
+    if (IsLiteralAt(layout, p, ch))
+        return MoveTo(p + 1);
     if (field.skipLiterals)
     {
         const long slot = NextSlot(layout, p, field.last);
         return slot < 0 ? Refuse(MaskRefusal::PAST_END, ch, p)
                         : Op(EditOp::REPLACE, slot, slot + 1, wxString(ch));
     }
-    // On a literal the character only moves the caret past it; at the end it stays.
+    // On a literal the character only moves the caret past it, and is told as
+    // left out; at the end it stays.
     if (p >= field.last)
         return Refuse(MaskRefusal::PAST_END, ch, p, MoveTo(p));
-    return MoveTo(p + 1);
+    return Refuse(MaskRefusal::ON_LITERAL, ch, p, MoveTo(p + 1));
 }
 
 namespace
@@ -764,8 +777,11 @@ KeyEdit CutSelection(const FieldState& field)
 
 // A character typed over a selection, as a masked entry of Qt or WinForms
 // takes it: the selection's slots are emptied, its literals stay, and the
-// character is typed at its start, all in one edit. Without a mask it replaces
-// the selection. A character the field refuses changes nothing.
+// character goes into the selection's first slot, all in one edit (a kind's
+// slots all take the same characters; an input mask's character goes in as
+// Qt's maskString lays it from the selection's start). The literal at the
+// start typed steps over it. Without a mask it replaces the selection. A
+// character the field refuses changes nothing, the selection included.
 KeyEdit TypeOverSelection(const FieldState& field, wxUniChar ch)
 {
     long from = field.selectionFrom, to = field.selectionTo;
@@ -783,18 +799,60 @@ KeyEdit TypeOverSelection(const FieldState& field, wxUniChar ch)
     if (field.text == nullptr)
         return EditForInsert(at, ch);
     const wxString& text = *field.text;
+    const MaskLayout& layout = field.layout;
+    const bool sign = layout.signedKind && (ch == '-' || ch == '+');
+    if (!layout.input && !sign && !IsLiteralAt(layout, from, ch))
+    {
+        // A selection of literals alone has no slot for the character.
+        at.caret = NextSlot(layout, from, to);
+        if (at.caret < 0)
+            return Refuse(MaskRefusal::ON_LITERAL, ch, from);
+    }
     wxString emptied = text;
-    const long end = std::min(to, std::min(static_cast<long>(emptied.length()), field.layout.Length()));
+    const long end = std::min(to, std::min(static_cast<long>(emptied.length()), layout.Length()));
     for (long i = from; i < end; ++i)
-        if (IsSlot(field.layout, i))
-            emptied[i] = field.layout.blank;
+        if (IsSlot(layout, i))
+            emptied[i] = layout.blank;
     at.text = &emptied;
     const KeyEdit typed = EditForInsert(at, ch);
     if (typed.refusal != MaskRefusal::NONE)
         return Refuse(typed.refusal, ch, from);
-    long caret = from;
-    SimulateEdit(field.layout, typed, emptied, caret);
+    long caret = at.caret;
+    SimulateEdit(layout, typed, emptied, caret);
     return ReplaceDifference(text, emptied, caret);
+}
+
+// The point typed into a decimal kind's field (the typed «.», the locale's
+// point, the keypad's decimal key) is no slot's character: it ends the whole
+// number, so the caret goes to just after the mask's point, the decimals'
+// first slot. The whole-number slots from the caret (or the selection's start,
+// the selection emptied) up to the point are emptied, so that «12» then the
+// point typed at the start of «_____0.00€» is 12 and not 120; till entry, whose
+// digits already stand against the point, empties nothing. A point typed past
+// the mask's point, or into a mask without one, is refused: the number has its
+// point already, or none to take.
+KeyEdit TypePoint(const FieldState& field, long p)
+{
+    const MaskLayout& layout = field.layout;
+    long from = p, to = p;
+    if (HasSelection(field))
+    {
+        from = field.selectionFrom;
+        to = field.selectionTo;
+        ClampSelection(field, from, to);
+    }
+    const long point = layout.lastPoint == wxString::npos ? -1 : static_cast<long>(layout.lastPoint);
+    if (point < 0 || from > point)
+        return Refuse(MaskRefusal::NOT_OF_KIND, MASK_POINT, from);
+    if (field.text == nullptr)
+        return MoveTo(point + 1);
+    wxString after = *field.text;
+    const long emptiedEnd = std::min({field.numberFromRight ? to : std::max(to, point),
+                                      static_cast<long>(after.length()), layout.Length()});
+    for (long i = from; i < emptiedEnd; ++i)
+        if (IsSlot(layout, i))
+            after[static_cast<size_t>(i)] = layout.blank;
+    return ReplaceDifference(*field.text, after, point + 1);
 }
 
 } // namespace
@@ -882,10 +940,19 @@ KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, 
     const wxUniChar ch = NumberChar(field, keyCode, TypedChar(keyCode, unicodeKey));
     if (ch == WXK_NONE || IsControlChar(ch))
         return KeyEdit();
-    // An input mask's slots each have a class of their own: typing asks the one the character finds.
-    if (!field.layout.input && !field.layout.kindChars(ch))
-        return Refuse(MaskRefusal::NOT_OF_KIND, ch, p);
-    return HasSelection(field) ? TypeOverSelection(field, ch) : EditForInsert(field, ch);
+    const MaskLayout& layout = field.layout;
+    if (layout.decimal && ch == MASK_POINT && !layout.Unmasked())
+        return TypePoint(field, p);
+    const bool selected = HasSelection(field);
+    // An input mask's slots each have a class of their own: typing asks the one
+    // the character finds. A kind's literal typed where it stands is no
+    // character of the kind, yet steps over itself.
+    long from = field.selectionFrom, to = field.selectionTo;
+    ClampSelection(field, from, to);
+    const long at = selected ? from : p;
+    if (!layout.input && !layout.kindChars(ch) && !IsLiteralAt(layout, at, ch))
+        return Refuse(MaskRefusal::NOT_OF_KIND, ch, at);
+    return selected ? TypeOverSelection(field, ch) : EditForInsert(field, ch);
 }
 
 namespace

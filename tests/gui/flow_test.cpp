@@ -14,6 +14,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Failure messages show a text as text (control characters as \xNN), not as its code points.
@@ -286,8 +287,8 @@ TEST_F(FlowTest, TypingAfterStartUpAndAfterTab)
     };
     const Step steps[] = {
         {m_dialog->m_alphaText, "ABCD", "ABCD-______"},
-        // "1" lands on the literal "(" and only moves the caret past it.
-        {m_dialog->m_digitText, "12", U8("(2__.__)____/__/__--___€")},
+        // Over the selection "1" goes into its first slot, past the literal "(".
+        {m_dialog->m_digitText, "12", U8("(12_.__)____/__/__--___€")},
         {m_dialog->m_amountText, "5", U8("5_____.__€")},
     };
     ASSERT_TRUE(HasFocus(m_dialog->m_alphaText)) << "the start-up focus is elsewhere";
@@ -367,6 +368,56 @@ TEST_F(FlowTest, ARefusedCharacterLeavesTheSelection)
     EXPECT_EQ(amount->GetValue(), U8("__9___.56€"));
 }
 
+// Backspace and Delete over a mouse selection empty its slots, in every kind.
+TEST_F(FlowTest, BackspaceAndDeleteEmptyADraggedSelection)
+{
+    struct Case
+    {
+        MaskTextCtrl* field;
+        wxString preset;
+        long from, to;
+        wxString shows;
+    };
+    const Case cases[] = {
+        {m_dialog->m_alphaText, "ABCDEFGHIJ", 2, 7, "AB__-__GHIJ"},
+        {m_dialog->m_amountText, "1234.56", 4, 9, U8("__12__.__€")},
+        {m_dialog->m_digitText, "     20091234567", 7, 12, U8("(   .  )____/12/34--567€")},
+        {m_dialog->m_freeText, U8("€Farovelund"), 1, 5, U8("€velund")},
+    };
+    for (const int key : {int(WXK_BACK), int(WXK_DELETE)})
+        for (const Case& c : cases)
+        {
+            c.field->SetRawValue(c.preset);
+            ASSERT_TRUE(DragSelect(c.field, c.from, c.to)) << Selection(c.field);
+            Key(key);
+            EXPECT_EQ(c.field->GetValue(), c.shows) << "key " << key;
+            EXPECT_EQ(c.field->GetInsertionPoint(), c.from) << "key " << key;
+        }
+}
+
+// A character the field drops on a literal is told, with where and why.
+TEST_F(FlowTest, ACharacterTypedOnALiteralIsToldAsLeftOut)
+{
+    MaskTextCtrl* alpha = m_dialog->m_alphaText;
+    std::vector<std::pair<wxUniChar, long>> refused;
+    alpha->Bind(wxEVT_MASK_REFUSED, [&refused](MaskTextEvent& event) {
+        EXPECT_EQ(event.GetReason(), MaskRefusal::ON_LITERAL);
+        refused.emplace_back(event.GetRefusedChar(), event.GetPosition());
+    });
+    ASSERT_TRUE(FocusByTab(alpha));
+    Type("abcdefghij");
+    EXPECT_EQ(alpha->GetValue(), "abcd-fghij_");
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].first, 'e');
+    EXPECT_EQ(refused[0].second, 4);
+    // The dash typed where it stands is kept, and told of by nothing.
+    alpha->SetRawValue("");
+    ASSERT_TRUE(FocusByTab(alpha));
+    Type("abcd-efghij");
+    EXPECT_EQ(alpha->GetValue(), "abcd-efghij");
+    EXPECT_EQ(refused.size(), 1u);
+}
+
 // Each demo field as a person reaches it, by Tab, a click or a mouse selection,
 // then typed into and left with Return: the value the program reads back.
 TEST_F(FlowTest, EachFieldReadsBackWhatWasTypedAfterTabAClickOrAMouseSelection)
@@ -390,18 +441,26 @@ TEST_F(FlowTest, EachFieldReadsBackWhatWasTypedAfterTabAClickOrAMouseSelection)
     const wxString farovelund = U8("€Farovelund");
     const Case cases[] = {
         {TAB, alpha, "", 0, 0, "ABCD", "ABCD-______", "ABCD"},
-        {TAB, digit, digits, 0, 0, "12", U8("(2__.__)____/__/__--___€"), "2"},
+        {TAB, digit, digits, 0, 0, "12", U8("(12_.__)____/__/__--___€"), "12"},
         {TAB, free, farovelund, 0, 0, "xy", "xy", "xy"},
         {TAB, amount, "", 0, 0, "42", U8("42____.__€"), "42.00"},
-        {TAB, amount, "7.5", 0, 0, "12.5", U8("12.5__.__€"), "12.50"},
+        {TAB, amount, "7.5", 0, 0, "12.5", U8("12____.5_€"), "12.50"},
+        {TAB, amount, "", 0, 0, "1234.56", U8("1234__.56€"), "1234.56"},
+        {TAB, amount, "", 0, 0, "12345.67", U8("12345_.67€"), "12345.67"},
+        {TAB, amount, "99", 0, 0, ".5", U8("______.5_€"), "0.50"},
         // The caret alone: typing overwrites from it, as ever.
         {CLICK, alpha, "", 2, 2, "xy", "__xy-______", "xy"},
         {CLICK, digit, digits, 7, 7, "34", U8("(   .  )4009/12/34--567€"), "     40091234567"},
         {CLICK, free, farovelund, 4, 4, "xy", U8("€Farxyovelund"), U8("€Farxyovelund")},
         {CLICK, amount, "", 0, 0, "5", U8("5____0.00€"), "50.00"},
         {CLICK, amount, "", 3, 3, "7", U8("___7_0.00€"), "70.00"},
+        // The point ends the whole number where it is typed.
+        {CLICK, amount, "", 0, 0, "12.5", U8("12____.50€"), "12.50"},
+        // The literals typed where the field shows them step over themselves.
+        {CLICK, digit, "", 0, 0, "(560.72)8983/03/11--728", U8("(560.72)8983/03/11--728€"), "5607289830311728"},
         {DRAG, alpha, "abcdghij", 1, 7, "z", "az__-__ij__", "azij"},
         {DRAG, digit, digits, 8, 12, "5", U8("(   .  )5___/12/34--567€"), "     51234567"},
+        {DRAG, digit, digits, 7, 12, "5", U8("(   .  )5___/12/34--567€"), "     51234567"},
         {DRAG, free, farovelund, 1, 5, "x", U8("€xvelund"), U8("€xvelund")},
         {DRAG, amount, "1234.56", 2, 6, "9", U8("__9___.56€"), "9.56"},
         {DRAG, amount, "1234.56", 4, 9, "7", U8("__127_.__€"), "127.00"},

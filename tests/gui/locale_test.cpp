@@ -110,9 +110,9 @@ TEST_P(LocaleTest, TheAmountReadsBackAsTyped)
         wxString raw;     // after Return
     };
     const Case cases[] = {
-        {"the locale's point", TYPED, "12,50", U8("12.50_.__€"), "12.50"},
-        {"the point", TYPED, "12.50", U8("12.50_.__€"), "12.50"},
-        {"the keypad's decimal key", KEYPAD, "", U8("12.50_.__€"), "12.50"},
+        {"the locale's point", TYPED, "12,50", U8("12____.50€"), "12.50"},
+        {"the point", TYPED, "12.50", U8("12____.50€"), "12.50"},
+        {"the keypad's decimal key", KEYPAD, "", U8("12____.50€"), "12.50"},
         {"a paste of the locale's number", PASTED, GetParam().grouped, U8("__1234.56€"), "1234.56"},
     };
     MaskTextCtrl* amount = m_dialog->m_amountText;

@@ -32,7 +32,9 @@ struct Field
 Field Press(int kind, const wxString& mask, wxString text, long caret, int key,
             wxUniChar unicode = WXK_NONE, bool processTab = false)
 {
-    const FieldState state{kind, mask, caret, static_cast<long>(text.length()), processTab};
+    FieldState state{kind, mask, caret, static_cast<long>(text.length()), processTab};
+    const wxString before = text;
+    state.text = &before;
     const KeyEdit edit = EditForChar(state, key, unicode);
     SimulateEdit(kind, mask, edit, text, caret);
     return Field{text, caret, edit.op == EditOp::PASS_ON};
@@ -165,7 +167,15 @@ TEST(KeyMap, TypingOverwritesSlotsAndSkipsLiterals)
         {"rejected digit", 1, ALPHA, "____-______", 0, '5', "____-______", 0},
         {"at the end of a full text", 1, ALPHA, "ABCD-EFGHIJ", 11, 'K', "ABCD-EFGHIJ", 11},
         {"digit into the amount", 4, AMOUNT, U8("_____0.00€"), 0, '5', U8("5____0.00€"), 1},
-        {"point into the amount", 4, AMOUNT, U8("_____0.00€"), 2, '.', U8("__.__0.00€"), 3},
+        // The point ends the whole number: the caret goes past the mask's point.
+        {"point into the amount", 4, AMOUNT, U8("_____0.00€"), 2, '.', U8("______.00€"), 7},
+        {"point after typed digits", 4, AMOUNT, U8("12___0.00€"), 2, '.', U8("12____.00€"), 7},
+        {"point on the mask's point", 4, AMOUNT, U8("__1234.56€"), 6, '.', U8("__1234.56€"), 7},
+        {"second point refused", 4, AMOUNT, U8("__1234.56€"), 7, '.', U8("__1234.56€"), 7},
+        {"point without a point in the mask", 4, "####", "__12", 0, '.', "__12", 0},
+        {"literal typed where it stands", 6, "(###.##)", "(___.__)", 0, '(', "(___.__)", 1},
+        {"literal point of the digit kind", 6, "(###.##)", "(123.__)", 4, '.', "(123.__)", 5},
+        {"another literal refused", 6, "(###.##)", "(123.__)", 4, '/', "(123.__)", 4},
         {"minus to position 0", 5, "#####.##", "+__12.50", 4, '-', "-__12.50", 1},
         {"plus over a literal at 0", 3, "(###)", "(_12)", 3, '+', "+_12)", 1},
         {"minus rejected by the unsigned decimal", 4, AMOUNT, U8("_____0.00€"), 0, '-', U8("_____0.00€"), 0},
@@ -248,7 +258,7 @@ TEST(KeyMap, TheKeypadTypesItsDigitsPointAndSigns)
     };
     const KeypadCase cases[] = {
         {4, AMOUNT, U8("_____0.00€"), WXK_NUMPAD5, U8("5____0.00€")},
-        {4, AMOUNT, U8("_____0.00€"), WXK_NUMPAD_DECIMAL, U8(".____0.00€")},
+        {4, AMOUNT, U8("_____0.00€"), WXK_NUMPAD_DECIMAL, U8("______.00€")},
         {5, signedMask, "+__12.50", WXK_NUMPAD_SUBTRACT, "-__12.50"},
         {5, signedMask, "-__12.50", WXK_NUMPAD_ADD, "+__12.50"},
         {99, NONE, "ab", WXK_NUMPAD0, "0ab"},
@@ -312,8 +322,16 @@ TEST(KeyMap, TypingOverASelectionEmptiesItFirst)
         {"part of the amount", 4, AMOUNT, U8("__1234.56€"), 2, 6, '9', U8("__9___.56€"), 3},
         {"across the point", 4, AMOUNT, U8("__1234.56€"), 4, 9, '7', U8("__127_.__€"), 5},
         {"the literals stay", 1, ALPHA, "AB_D-EF____", 1, 6, 'x', "Ax__-_F____", 2},
-        {"from a literal the character only passes it", 6, digits, U8("(123.45)2009/12/34--567€"), 0, 24,
-         '1', U8("(___.__)____/__/__--___€"), 1},
+        {"from a literal the character goes into the first slot", 6, digits, U8("(123.45)2009/12/34--567€"), 0,
+         24, '1', U8("(1__.__)____/__/__--___€"), 2},
+        {"the literal at the start steps over it", 6, digits, U8("(123.45)2009/12/34--567€"), 0, 24, '(',
+         U8("(___.__)____/__/__--___€"), 1},
+        {"a selection of literals has no slot", 6, digits, U8("(123.45)2009/12/34--567€"), 7, 8, '5',
+         U8("(123.45)2009/12/34--567€"), 7},
+        {"part from a literal", 6, digits, U8("(   .  )2009/12/34--567€"), 7, 12, '5',
+         U8("(   .  )5___/12/34--567€"), 9},
+        {"a point ends the whole number", 4, AMOUNT, U8("__1234.56€"), 0, 10, '.', U8("______.__€"), 7},
+        {"a point past the mask's point", 4, AMOUNT, U8("__1234.56€"), 7, 9, '.', U8("__1234.56€"), 7},
         {"a sign goes to position 0", 5, "#####.##", "+__12.50", 3, 8, '-', "-____.__", 1},
         {"the caret alone overwrites", 4, AMOUNT, U8("_____0.00€"), 0, 0, '5', U8("5____0.00€"), 1},
         {"a refused character changes nothing", 4, AMOUNT, U8("__1234.56€"), 2, 6, 'x', U8("__1234.56€"), 2},
@@ -341,6 +359,38 @@ TEST(KeyMap, TypingOverASelectionEmptiesItFirst)
         EXPECT_EQ(text, c.textAfter) << c.name;
         EXPECT_EQ(caret, c.caretAfter) << c.name;
     }
+}
+
+TEST(KeyMap, BackspaceAndDeleteEmptyTheSelection)
+{
+    struct EraseCase
+    {
+        const char* name;
+        int kind;
+        wxString mask;
+        wxString text;
+        long from, to;
+        wxString textAfter;
+    };
+    const EraseCase cases[] = {
+        {"part of a word", 1, ALPHA, "ABCD-EFGHIJ", 2, 7, "AB__-__GHIJ"},
+        {"the whole amount", 4, AMOUNT, U8("__1234.56€"), 0, 10, U8("______.__€")},
+        {"backwards", 4, AMOUNT, U8("__1234.56€"), 9, 4, U8("__12__.__€")},
+        {"without a mask the characters go", 99, NONE, "abcdef", 1, 4, "aef"},
+    };
+    for (const int key : {int(WXK_BACK), int(WXK_DELETE)})
+        for (const EraseCase& c : cases)
+        {
+            FieldState state{c.kind, c.mask, c.to, static_cast<long>(c.text.length()), false};
+            state.text = &c.text;
+            state.selectionFrom = c.from;
+            state.selectionTo = c.to;
+            wxString text = c.text;
+            long caret = c.to;
+            SimulateEdit(c.kind, c.mask, EditForChar(state, key, WXK_NONE), text, caret);
+            EXPECT_EQ(text, c.textAfter) << c.name << ", key " << key;
+            EXPECT_EQ(caret, std::min(c.from, c.to)) << c.name << ", key " << key;
+        }
 }
 
 // A change the key map did not make, put back into the mask's shape.

@@ -70,31 +70,34 @@ struct KeyCase
     wxUniChar unicode;
     NumberChars chars;
     wxString textAfter;
+    long caretAfter;
 };
 
 TEST(LocaleNumber, TheKeypadsDecimalKeyAndTheLocalesPointAreThePoint)
 {
     const KeyCase cases[] = {
-        {"the locale's point", 4, AMOUNT, U8("12___0.00€"), 2, ',', ',', GERMAN, U8("12.__0.00€")},
-        {"the point still", 4, AMOUNT, U8("12___0.00€"), 2, '.', '.', GERMAN, U8("12.__0.00€")},
-        {"in the C locale a comma is refused", 4, AMOUNT, U8("12___0.00€"), 2, ',', ',', C, U8("12___0.00€")},
+        {"the locale's point", 4, AMOUNT, U8("12___0.00€"), 2, ',', ',', GERMAN, U8("12____.00€"), 7},
+        {"the point still", 4, AMOUNT, U8("12___0.00€"), 2, '.', '.', GERMAN, U8("12____.00€"), 7},
+        {"in the C locale a comma is refused", 4, AMOUNT, U8("12___0.00€"), 2, ',', ',', C, U8("12___0.00€"), 2},
         {"the keypad's key, whatever it types", 4, AMOUNT, U8("12___0.00€"), 2, WXK_NUMPAD_DECIMAL, ',', C,
-         U8("12.__0.00€")},
-        {"the keypad's separator", 5, SIGNED, "+12__.00", 3, WXK_NUMPAD_SEPARATOR, ',', GERMAN, "+12._.00"},
+         U8("12____.00€"), 7},
+        {"the keypad's separator", 5, SIGNED, "+12__.00", 3, WXK_NUMPAD_SEPARATOR, ',', GERMAN, "+12__.00", 6},
         {"the keypad's key over the mask's point", 4, AMOUNT, U8("____12.00€"), 6, WXK_NUMPAD_DECIMAL, ',', GERMAN,
-         U8("____12.00€")},
+         U8("____12.00€"), 7},
         {"other kinds type the layout's character", 0, ALPHA, "____-______", 0, WXK_NUMPAD_DECIMAL, ',', GERMAN,
-         "____-______"},
-        {"other kinds keep the point", 1, ALPHA, "____-______", 0, '.', '.', GERMAN, ".___-______"},
+         "____-______", 0},
+        {"other kinds keep the point", 1, ALPHA, "____-______", 0, '.', '.', GERMAN, ".___-______", 1},
     };
     for (const KeyCase& c : cases)
     {
         FieldState state{c.kind, c.mask, c.caret, static_cast<long>(c.text.length()), false};
         state.numbers = c.chars;
+        state.text = &c.text;
         wxString text = c.text;
         long caret = c.caret;
         SimulateEdit(c.kind, c.mask, EditForChar(state, c.keyCode, c.unicode), text, caret);
         EXPECT_EQ(text, c.textAfter) << c.name;
+        EXPECT_EQ(caret, c.caretAfter) << c.name;
     }
 }
 

@@ -64,7 +64,9 @@ TEST(Refusal, TellsWhichCharacterWhereAndWhy)
         {"letter in the amount", MASK_DECIMAL, AMOUNT, U8("_____0.00€"), 0, 'x', MaskRefusal::NOT_OF_KIND},
         {"past the end", MASK_ALPHABETIC, ALPHA, "ABCD-EFGHIJ", 11, 'K', MaskRefusal::PAST_END},
         {"accepted", MASK_ALPHABETIC, ALPHA, "____-______", 0, 'K', MaskRefusal::NONE},
-        {"on the literal", MASK_ALPHABETIC, ALPHA, "ABCD-______", 4, 'E', MaskRefusal::NONE},
+        {"on the literal", MASK_ALPHABETIC, ALPHA, "ABCD-______", 4, 'E', MaskRefusal::ON_LITERAL},
+        {"the literal itself", MASK_ALPHABETIC, ALPHA, "ABCD-______", 4, '-', MaskRefusal::NONE},
+        {"a second point", MASK_DECIMAL, AMOUNT, U8("__1234.56€"), 7, '.', MaskRefusal::NOT_OF_KIND},
         {"without mask", MASK_NONE, "", "abc", 3, 'd', MaskRefusal::NONE},
     };
     for (const RefusalCase& c : cases)
