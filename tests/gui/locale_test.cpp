@@ -182,4 +182,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Layout{"de", "de_DE", "1.234,56"}, Layout{"fr", "fr_FR", "1\u202F234,56"}),
     [](const ::testing::TestParamInfo<Layout>& info) { return std::string(info.param.layout); });
 
+// The C locale on a German keyboard: the keypad's decimal key types «,»
+// there, yet in the amount it is the point, as on any layout.
+class GermanKeyboardTest : public DemoTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(std::system("setxkbmap de"), 0);
+        DemoTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        DemoTest::TearDown();
+        std::system("setxkbmap us");
+    }
+};
+
+TEST_F(GermanKeyboardTest, TheKeypadsDecimalKeyIsThePointInTheCLocale)
+{
+    MaskTextCtrl* amount = m_dialog->m_amountText;
+    ASSERT_TRUE(FocusOn(amount));
+    amount->SetInsertionPoint(0); // as a click then Home leave it
+    PressKeys({XK_Num_Lock, XK_KP_1, XK_KP_2, XK_KP_Delete, XK_KP_5, XK_Num_Lock});
+    EXPECT_EQ(amount->GetValue(), U8("12____.50€"));
+    Key(WXK_RETURN);
+    EXPECT_EQ(amount->GetRawValue(), "12.50");
+}
+
 } // namespace
