@@ -162,7 +162,8 @@ public:
     void ClearValue();
 
     /// Puts one character at the caret by the typing rule: it overwrites a
-    /// slot, only moves the caret past a literal, and is inserted without a mask.
+    /// slot, only moves the caret past a literal (stepping over it when it is
+    /// that literal), and is inserted without a mask.
     /// The character is not checked against the kind (typing does that).
     void InsertChar(wxUniChar ch);
 
@@ -170,9 +171,10 @@ public:
     /// constructor: does every key's edit and consumes the event, except Tab in
     /// a field without wxTE_PROCESS_TAB and Alt keys, which go on to the toolkit.
     /// A character typed over a selection empties its slots (its literals
-    /// stay) and goes in at its start, in one edit; one the field refuses
+    /// stay) and goes into its first slot, in one edit; one the field refuses
     /// leaves the selection. In the decimal kinds the keypad's decimal key and
-    /// the current wxUILocale's decimal point are the point.
+    /// the current wxUILocale's decimal point are the point, which ends the
+    /// whole number: the caret goes past the mask's point.
     void OnChar(wxKeyEvent& event);
     /// Connected in the constructor: re-renders on Return (either Enter key)
     /// and moves the focus on when advance-on-Enter is set; in a masked field,

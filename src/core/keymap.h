@@ -101,13 +101,14 @@ struct FieldState
     /// The right-aligned kinds take typed digits into the whole-number part from
     /// the right, as a till does: each digit shifts the ones before it to the left.
     bool numberFromRight = false;
-    /// The text itself, which entry from the right and typing over a selection
-    /// read; without it the digits are typed as usual and a character typed
-    /// over a selection goes in at its start, nothing emptied.
+    /// The text itself, which entry from the right, typing over a selection and
+    /// a decimal kind's point read; without it the digits are typed as usual, a
+    /// character typed over a selection goes in at its start and the point only
+    /// moves the caret, nothing emptied.
     const wxString* text = nullptr;
     /// The selection [selectionFrom, selectionTo) that a typed character goes
     /// over (none while the two are equal): its slots are emptied (its literals
-    /// stay) and the character is typed at its start, as one edit.
+    /// stay) and the character is typed into its first slot, as one edit.
     long selectionFrom = 0;
     long selectionTo = 0;     ///< The selection's end (exclusive).
     /// How the locale writes a number, which the decimal kinds read when typed or pasted.
