@@ -224,6 +224,35 @@ bool FocusOn(wxWindow* window)
     return WaitUntil([&] { return wxWindow::FindFocus() == window && top->IsActive(); });
 }
 
+wxPoint ScreenPointAt(wxTextCtrl* field, long pos)
+{
+    const wxString text = field->GetValue();
+    const bool atEnd = pos >= static_cast<long>(text.length());
+    const long character = atEnd ? pos - 1 : pos;
+    const int y = field->GetClientSize().y / 2;
+#ifdef __WXMSW__
+    const int left = field->PositionToCoords(character).x;
+    const int x = atEnd ? left + field->GetTextExtent(text.Last()).x - 1 : left + 1;
+#else
+    // GTK's entry tells no coordinates of a position, only what lies under a
+    // point (counted in UTF-8 bytes): the character's columns are found by it.
+    const long byte = static_cast<long>(text.Left(static_cast<size_t>(character)).utf8_str().length());
+    int first = -1, last = -1;
+    for (int x = 0; x < field->GetClientSize().x; ++x)
+    {
+        long hit = -1;
+        if (field->HitTest(wxPoint(x, y), &hit) == wxTE_HT_ON_TEXT && hit == byte)
+        {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    const int x = atEnd ? last : first + 1;
+#endif
+    return field->ClientToScreen(wxPoint(x, y));
+}
+
 void DemoTest::SetUp()
 {
     m_dialog = new DemoDialog;
