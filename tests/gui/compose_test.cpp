@@ -7,9 +7,7 @@
 
 #include "maskctrl/maskevent.h"
 
-#include <wx/settings.h>
 #include <wx/sizer.h>
-#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <sstream>
@@ -68,21 +66,6 @@ protected:
         field->GetSelection(&selectedFrom, &selectedTo);
         ASSERT_EQ(selectedFrom, from);
         ASSERT_EQ(selectedTo, to);
-    }
-
-    // Drags the mouse from position from to position to, as a person selects.
-    static void Drag(MaskTextCtrl* field, long from, long to)
-    {
-        Pump(2 * wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC)); // no double click with the last press
-        wxUIActionSimulator mouse;
-        mouse.MouseMove(ScreenPointAt(field, from));
-        Settle();
-        mouse.MouseDown();
-        Settle();
-        mouse.MouseMove(ScreenPointAt(field, to));
-        Settle();
-        mouse.MouseUp();
-        Settle();
     }
 
     // The keys by their X names, as xdotool finds them in the layout.

@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/settings.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -251,6 +252,20 @@ wxPoint ScreenPointAt(wxTextCtrl* field, long pos)
     const int x = atEnd ? last : first + 1;
 #endif
     return field->ClientToScreen(wxPoint(x, y));
+}
+
+void Drag(wxTextCtrl* field, long press, long release)
+{
+    Pump(2 * wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(ScreenPointAt(field, press));
+    Settle();
+    mouse.MouseDown();
+    Settle();
+    mouse.MouseMove(ScreenPointAt(field, release));
+    Settle();
+    mouse.MouseUp();
+    Settle();
 }
 
 void DemoTest::SetUp()

@@ -50,6 +50,11 @@ bool FocusOn(wxWindow* window);
 // the last one, for the end).
 wxPoint ScreenPointAt(wxTextCtrl* field, long pos);
 
+// Drags the mouse across a single-line field from the caret position press to
+// release, as a person selects (the same position: a click), after the
+// double-click time, so that it is no double click.
+void Drag(wxTextCtrl* field, long press, long release);
+
 // The demo dialog with its window pointers open to the tests.
 class DemoDialog : public MaskDialog
 {
