@@ -5,10 +5,13 @@
 #include "maskctrl/maskkind.h"
 
 #include <wx/clipbrd.h>
+#include <wx/settings.h>
 #include <wx/uiaction.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #ifdef __WXGTK__
@@ -224,6 +227,40 @@ TEST_F(ClipboardTest, MiddleClickPastesThePrimarySelectionThroughTheMask)
     Click(amount, wxMOUSE_BTN_MIDDLE);
     EXPECT_EQ(amount->GetValue(), U8("78___0.00€"));
     // The toolkit frees only the clipboard's data at exit, not the primary's.
+    wxTheClipboard->UsePrimarySelection(true);
+    wxTheClipboard->Clear();
+    wxTheClipboard->UsePrimarySelection(false);
+}
+
+// The middle click reads the primary selection; the copy after it still goes
+// to the clipboard, as another program (xclip) reads it.
+TEST_F(ClipboardTest, ACopyAfterAMiddleClickPasteGoesToTheClipboard)
+{
+    const struct
+    {
+        int key;
+        int modifiers;
+    } cases[] = {{'c', wxMOD_CONTROL}, {WXK_INSERT, wxMOD_CONTROL}, {'x', wxMOD_CONTROL}};
+    MaskTextCtrl* amount = m_dialog->m_amountText;
+    const std::string file = "/tmp/clipboardtest-" + std::to_string(::getpid());
+    for (const auto& c : cases)
+    {
+        amount->ClearValue();
+        SetClipboardText("before");
+        Focus(amount, 0);
+        SetClipboardText("7x8", true);
+        Pump(2 * wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC)); // no double click with the last one
+        Click(amount, wxMOUSE_BTN_MIDDLE);
+        ASSERT_EQ(amount->GetValue(), U8("78___0.00€")) << "key " << c.key;
+        Ctrl('a');
+        m_input.Char(c.key, c.modifiers);
+        Settle();
+        ASSERT_EQ(RunProgram({"sh", "-c", "xclip -selection clipboard -o >" + file}), "") << "key " << c.key;
+        std::ifstream copied(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(copied)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "78___0.00€") << "key " << c.key;
+    }
+    std::remove(file.c_str());
     wxTheClipboard->UsePrimarySelection(true);
     wxTheClipboard->Clear();
     wxTheClipboard->UsePrimarySelection(false);
