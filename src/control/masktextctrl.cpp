@@ -357,6 +357,7 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
 {
     RestoreKeptCaret();
     RestoreKeptSelection();
+    m_private->composing = false; // this character is the composition's commit, if one was under way
     const int key = event.GetKeyCode();
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)
     {
@@ -584,6 +585,8 @@ void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
     TypingKey& found = m_private->keyFound; // which GTK may delete ahead of a commit (Reconcile)
     GetSelection(&found.from, &found.to);
     found.caret = GetInsertionPoint();
+    if (IsComposingKey(event))
+        m_private->composing = true;
     event.Skip();
     const int key = event.GetKeyCode();
     if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER)
@@ -774,10 +777,13 @@ void MaskTextCtrl::NoteTypingKey(const wxKeyEvent& event)
 // GTK deletes a selection before it hands a typed character over, which would
 // break the mask's shape and make the key two edits: the key-down collapses
 // it to its start, and the char event types over the selection it kept.
+// A key that ends a dead key's composition leaves the selection: moving the
+// caret would reset the input method, which would type the bare letter; the
+// commit then deletes the selection, and Reconcile brings it back first.
 void MaskTextCtrl::CollapseSelectionForTyping()
 {
     TypingKey& typing = m_private->typing;
-    if (typing.from == typing.to)
+    if (typing.from == typing.to || m_private->composing)
         return;
     SetInsertionPoint(typing.from);
     typing.collapsed = true;

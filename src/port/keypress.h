@@ -8,4 +8,10 @@
 // the key is handled; the other ports make no such change.
 bool IsHandlingKeyPress();
 
+class wxKeyEvent;
+
+// Whether a key-down is a dead key or Compose, which the input method holds
+// until a later key ends its composition (GTK; the other ports: never).
+bool IsComposingKey(const wxKeyEvent& event);
+
 #endif

@@ -2,6 +2,8 @@
 // GTK: the event GTK is dispatching, a copy of it.
 #include "port/keypress.h"
 
+#include <wx/event.h>
+
 #include <gtk/gtk.h>
 
 bool IsHandlingKeyPress()
@@ -12,4 +14,10 @@ bool IsHandlingKeyPress()
     const bool keyPress = event->type == GDK_KEY_PRESS;
     gdk_event_free(event);
     return keyPress;
+}
+
+bool IsComposingKey(const wxKeyEvent& event)
+{
+    const wxUint32 keyval = event.GetRawKeyCode();
+    return (keyval >= GDK_KEY_dead_grave && keyval <= GDK_KEY_dead_longsolidusoverlay) || keyval == GDK_KEY_Multi_key;
 }

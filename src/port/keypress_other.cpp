@@ -3,7 +3,14 @@
 // control handles a key.
 #include "port/keypress.h"
 
+#include <wx/event.h>
+
 bool IsHandlingKeyPress()
+{
+    return false;
+}
+
+bool IsComposingKey(const wxKeyEvent&)
 {
     return false;
 }

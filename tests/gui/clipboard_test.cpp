@@ -5,10 +5,14 @@
 #include "maskctrl/maskkind.h"
 
 #include <wx/clipbrd.h>
+#include <wx/settings.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #ifdef __WXGTK__
@@ -215,6 +219,67 @@ TEST_F(ClipboardTest, TheMenuKeyAndShiftF10OpenTheContextMenu)
 }
 #endif
 
+#ifdef __WXGTK__ // X's windows
+// Where the pop-up menu the toolkit shows stands on the screen: the mapped
+// override-redirect window of a menu's size, or an empty rectangle.
+wxRect ShownPopupMenu()
+{
+    Display* display = wxGetX11Display();
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    wxRect shown;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0)
+        return shown;
+    for (unsigned i = 0; i < count; ++i)
+    {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) != 0 && attributes.map_state == IsViewable &&
+            attributes.override_redirect && attributes.width > 20 && attributes.height > 20)
+            shown = wxRect(attributes.x, attributes.y, attributes.width, attributes.height);
+    }
+    XFree(children);
+    return shown;
+}
+
+// The Menu key and Shift+F10 open the context menu just below the field where
+// the caret is, not at the pointer, which waits elsewhere. GTK's entry tells
+// no caret coordinates, so there the menu opens at the field's left edge.
+TEST_F(ClipboardTest, TheMenuKeyOpensTheMenuBelowTheCaretNotAtThePointer)
+{
+    const struct
+    {
+        int key;
+        int modifiers;
+    } cases[] = {{WXK_MENU, 0}, {WXK_F10, wxMOD_SHIFT}};
+    MaskTextCtrl* digits = m_dialog->m_digitText;
+    const wxRect field = digits->GetScreenRect();
+    const wxPoint below = digits->ClientToScreen(wxPoint(0, digits->GetClientSize().y));
+    for (const auto& c : cases)
+    {
+        Focus(digits, 1);
+        m_input.MouseMove(field.GetRight() + 150, field.y - 60);
+        Settle();
+        wxRect menu;
+        wxTimer watch; // the menu is modal: it is watched, and closed, from its own loop
+        watch.Bind(wxEVT_TIMER, [&menu, &watch](wxTimerEvent&) {
+            menu = ShownPopupMenu();
+            if (menu.IsEmpty())
+                return;
+            watch.Stop();
+            StartXdotool({"key", "Escape"});
+        });
+        watch.Start(20);
+        m_input.Char(c.key, c.modifiers);
+        EXPECT_TRUE(WaitUntil([&] { return !menu.IsEmpty() && ShownPopupMenu().IsEmpty(); }, 5000)) << c.key;
+        watch.Stop();
+        EXPECT_EQ(menu.x, below.x) << "key " << c.key;
+        EXPECT_EQ(menu.y, below.y) << "key " << c.key;
+    }
+}
+
+#endif
+
 #ifdef __WXGTK__ // the primary selection and its middle-click paste are X's and GTK's
 TEST_F(ClipboardTest, MiddleClickPastesThePrimarySelectionThroughTheMask)
 {
@@ -224,6 +289,40 @@ TEST_F(ClipboardTest, MiddleClickPastesThePrimarySelectionThroughTheMask)
     Click(amount, wxMOUSE_BTN_MIDDLE);
     EXPECT_EQ(amount->GetValue(), U8("78___0.00€"));
     // The toolkit frees only the clipboard's data at exit, not the primary's.
+    wxTheClipboard->UsePrimarySelection(true);
+    wxTheClipboard->Clear();
+    wxTheClipboard->UsePrimarySelection(false);
+}
+
+// The middle click reads the primary selection; the copy after it still goes
+// to the clipboard, as another program (xclip) reads it.
+TEST_F(ClipboardTest, ACopyAfterAMiddleClickPasteGoesToTheClipboard)
+{
+    const struct
+    {
+        int key;
+        int modifiers;
+    } cases[] = {{'c', wxMOD_CONTROL}, {WXK_INSERT, wxMOD_CONTROL}, {'x', wxMOD_CONTROL}};
+    MaskTextCtrl* amount = m_dialog->m_amountText;
+    const std::string file = "/tmp/clipboardtest-" + std::to_string(::getpid());
+    for (const auto& c : cases)
+    {
+        amount->ClearValue();
+        SetClipboardText("before");
+        Focus(amount, 0);
+        SetClipboardText("7x8", true);
+        Pump(2 * wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC)); // no double click with the last one
+        Click(amount, wxMOUSE_BTN_MIDDLE);
+        ASSERT_EQ(amount->GetValue(), U8("78___0.00€")) << "key " << c.key;
+        Ctrl('a');
+        m_input.Char(c.key, c.modifiers);
+        Settle();
+        ASSERT_EQ(RunProgram({"sh", "-c", "xclip -selection clipboard -o >" + file}), "") << "key " << c.key;
+        std::ifstream copied(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(copied)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "78___0.00€") << "key " << c.key;
+    }
+    std::remove(file.c_str());
     wxTheClipboard->UsePrimarySelection(true);
     wxTheClipboard->Clear();
     wxTheClipboard->UsePrimarySelection(false);

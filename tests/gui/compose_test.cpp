@@ -5,6 +5,11 @@
 // over, even one the field refuses or one that is empty.
 #include "guitest.h"
 
+#include "maskctrl/maskevent.h"
+
+#include <wx/sizer.h>
+
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,6 +153,97 @@ TEST_F(ComposeTest, ACommitOverASelectionTypesAsItsKeyDoes)
     EXPECT_EQ(digits->GetValue(), typed);
     EXPECT_EQ(digits->GetInsertionPoint(), typedCaret);
     EXPECT_EQ(digits->GetValue(), U8("(   .  )20 _/_2/34--567€"));
+}
+
+// The product key of examples/patterns.cpp: no «A» slot takes an accented
+// letter, so a dead key and its letter are refused as that letter typed is,
+// over a selection too: the text and the selection stay, and the refusal is heard.
+TEST_F(ComposeTest, AComposedLetterNoSlotTakesIsRefusedOverAMouseSelection)
+{
+    struct Case
+    {
+        const char* layout;
+        std::vector<std::string> keys;
+        const char* refused;
+        long press, release; // where the drag starts and ends (the same: a click)
+    };
+    const Case cases[] = {
+        {"de", {"dead_acute", "e"}, "é", 2, 4},
+        {"de", {"dead_acute", "e"}, "é", 2, 2},
+        {"us", {"dead_acute", "e"}, "é", 2, 4},
+        {"fr", {"dead_circumflex", "e"}, "ê", 7, 13},
+        {"fr bepo", {"dead_grave", "a"}, "à", 0, 4},
+        {"us", {"Multi_key", "apostrophe", "e"}, "é", 12, 6}, // dragged leftwards
+    };
+    auto* key = new MaskTextCtrl(m_dialog, wxID_ANY);
+    key->SetInputMask(">AAAAA-AAAAA-AAAAA");
+    key->SetUndoEnabled(true);
+    m_dialog->GetSizer()->Add(key, 0, wxALL | wxEXPAND, 4);
+    m_dialog->GetSizer()->SetSizeHints(m_dialog);
+    Settle();
+    wxString refused; // each refused character, as heard
+    int textEvents = 0;
+    key->Bind(wxEVT_MASK_REFUSED, [&refused](MaskTextEvent& event) { refused += event.GetRefusedChar(); });
+    key->Bind(wxEVT_TEXT, [&textEvents](wxCommandEvent& event) {
+        ++textEvents;
+        event.Skip();
+    });
+    const wxString start = "ABCDE-FGHIJ-     ";
+    for (const Case& c : cases)
+    {
+        const std::string name = std::string(c.layout) + ": " + c.keys.front() + " " + c.keys.back();
+        ASSERT_NO_FATAL_FAILURE(UseLayout(c.layout));
+        key->ChangeValue("abcdefghij");
+        ASSERT_EQ(key->GetValue(), start);
+        Drag(key, c.press, c.release);
+        ASSERT_EQ(wxWindow::FindFocus(), key) << name;
+        const long selectedFrom = std::min(c.press, c.release), selectedTo = std::max(c.press, c.release);
+        long from = 0, to = 0;
+        key->GetSelection(&from, &to);
+        ASSERT_EQ(from, selectedFrom) << name;
+        ASSERT_EQ(to, selectedTo) << name;
+        refused.clear();
+        textEvents = 0;
+        ASSERT_NO_FATAL_FAILURE(Press(c.keys));
+        Pump(50); // the selection's and the caret's late fix
+        EXPECT_EQ(key->GetValue(), start) << name;
+        key->GetSelection(&from, &to);
+        EXPECT_EQ(from, selectedFrom) << name;
+        EXPECT_EQ(to, selectedTo) << name;
+        EXPECT_EQ(key->GetInsertionPoint(), c.release) << name;
+        EXPECT_EQ(textEvents, 0) << name;
+        EXPECT_FALSE(key->CanUndo()) << name;
+        EXPECT_EQ(refused.utf8_string(), c.refused) << name;
+    }
+}
+
+// A composed letter a slot takes goes over a mouse selection as the same
+// letter typed over it: the selection's slots emptied, the letter at its
+// start, in one edit.
+TEST_F(ComposeTest, AComposedLetterASlotTakesGoesOverAMouseSelection)
+{
+    auto* code = new MaskTextCtrl(m_dialog, wxID_ANY);
+    code->SetInputMask(">XXXX-XXXX");
+    code->SetUndoEnabled(true);
+    m_dialog->GetSizer()->Add(code, 0, wxALL | wxEXPAND, 4);
+    m_dialog->GetSizer()->SetSizeHints(m_dialog);
+    Settle();
+    int textEvents = 0;
+    code->Bind(wxEVT_TEXT, [&textEvents](wxCommandEvent& event) {
+        ++textEvents;
+        event.Skip();
+    });
+    ASSERT_NO_FATAL_FAILURE(UseLayout("de"));
+    code->ChangeValue("abcdefgh");
+    Drag(code, 2, 7);
+    ASSERT_EQ(code->GetStringSelection(), wxString("CD-EF"));
+    ASSERT_NO_FATAL_FAILURE(Press({"dead_acute", "e"}));
+    Pump(50);
+    EXPECT_EQ(code->GetValue(), U8("ABÉ -  GH"));
+    EXPECT_EQ(code->GetInsertionPoint(), 3);
+    EXPECT_EQ(textEvents, 1);
+    code->Undo();
+    EXPECT_EQ(code->GetValue(), wxString("ABCD-EFGH"));
 }
 
 } // namespace

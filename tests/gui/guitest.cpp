@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/settings.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -222,6 +223,49 @@ bool FocusOn(wxWindow* window)
     top->Raise();
     window->SetFocus();
     return WaitUntil([&] { return wxWindow::FindFocus() == window && top->IsActive(); });
+}
+
+wxPoint ScreenPointAt(wxTextCtrl* field, long pos)
+{
+    const wxString text = field->GetValue();
+    const bool atEnd = pos >= static_cast<long>(text.length());
+    const long character = atEnd ? pos - 1 : pos;
+    const int y = field->GetClientSize().y / 2;
+#ifdef __WXMSW__
+    const int left = field->PositionToCoords(character).x;
+    const int x = atEnd ? left + field->GetTextExtent(text.Last()).x - 1 : left + 1;
+#else
+    // GTK's entry tells no coordinates of a position, only what lies under a
+    // point (counted in UTF-8 bytes): the character's columns are found by it.
+    const long byte = static_cast<long>(text.Left(static_cast<size_t>(character)).utf8_str().length());
+    int first = -1, last = -1;
+    for (int x = 0; x < field->GetClientSize().x; ++x)
+    {
+        long hit = -1;
+        if (field->HitTest(wxPoint(x, y), &hit) == wxTE_HT_ON_TEXT && hit == byte)
+        {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    const int x = atEnd ? last : first + 1;
+#endif
+    return field->ClientToScreen(wxPoint(x, y));
+}
+
+void Drag(wxTextCtrl* field, long press, long release)
+{
+    Pump(2 * wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(ScreenPointAt(field, press));
+    Settle();
+    mouse.MouseDown();
+    Settle();
+    mouse.MouseMove(ScreenPointAt(field, release));
+    Settle();
+    mouse.MouseUp();
+    Settle();
 }
 
 void DemoTest::SetUp()

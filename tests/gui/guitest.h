@@ -45,6 +45,16 @@ std::string RunProgram(const std::vector<std::string>& command, long timeoutMs =
 // a window manager, showing a window does not activate it).
 bool FocusOn(wxWindow* window);
 
+// The point on the screen where a click puts a single-line field's caret at
+// pos: just inside the character there, at its left edge (at the right edge of
+// the last one, for the end).
+wxPoint ScreenPointAt(wxTextCtrl* field, long pos);
+
+// Drags the mouse across a single-line field from the caret position press to
+// release, as a person selects (the same position: a click), after the
+// double-click time, so that it is no double click.
+void Drag(wxTextCtrl* field, long press, long release);
+
 // The demo dialog with its window pointers open to the tests.
 class DemoDialog : public MaskDialog
 {

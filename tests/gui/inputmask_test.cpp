@@ -10,6 +10,7 @@
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 
+#include <string>
 #include <vector>
 
 using namespace maskctrl;
@@ -39,12 +40,14 @@ public:
         m_postcode = Add(sizer, POSTCODE);
         m_mac = Add(sizer, MAC);
         m_key = Add(sizer, PRODUCT_KEY);
+        m_letters = Add(sizer, "AAA");
         SetSizerAndFit(sizer);
     }
 
     MaskTextCtrl* m_postcode;
     MaskTextCtrl* m_mac;
     MaskTextCtrl* m_key;
+    MaskTextCtrl* m_letters;
     std::vector<Heard> m_heard;
 
 private:
@@ -166,6 +169,52 @@ TEST_F(InputMaskTest, ACharacterNoSlotTakesIsRefusedAndHeard)
     EXPECT_EQ(mac->GetInsertionPoint(), 3);
     ASSERT_EQ(m_dialog->m_heard.size(), 2u);
     EXPECT_EQ(m_dialog->m_heard[1].refused, ':');
+}
+
+// A character no slot takes, typed over the whole text selected by the keys
+// or by the mouse, changes nothing: the text and its selection stay.
+TEST_F(InputMaskTest, ARefusedCharacterOverASelectionKeepsTheSelection)
+{
+    enum Selecting { CTRL_A, MOUSE_RIGHTWARDS, MOUSE_LEFTWARDS };
+    struct Row
+    {
+        Selecting selecting;
+        const char* typed;
+    };
+    const Row rows[] = {{CTRL_A, "1"}, {CTRL_A, "%"}, {MOUSE_RIGHTWARDS, "1"}, {MOUSE_LEFTWARDS, "1"}};
+    MaskTextCtrl* letters = m_dialog->m_letters;
+    for (const Row& row : rows)
+    {
+        const char* const selectings[] = {"Ctrl+A", "a drag rightwards", "a drag leftwards"};
+        const std::string name = std::string(selectings[row.selecting]) + ", then " + row.typed;
+        letters->ChangeValue("abc");
+        if (row.selecting == CTRL_A)
+        {
+            Drag(letters, 1, 1); // a click gives the focus
+            Key('a', wxMOD_CONTROL);
+        }
+        else if (row.selecting == MOUSE_RIGHTWARDS)
+            Drag(letters, 0, 3);
+        else
+            Drag(letters, 3, 0);
+        ASSERT_EQ(wxWindow::FindFocus(), letters) << name;
+        long from = 0, to = 0;
+        letters->GetSelection(&from, &to);
+        ASSERT_EQ(from, 0) << name;
+        ASSERT_EQ(to, 3) << name;
+        const long caret = letters->GetInsertionPoint(); // at one end, as the selecting left it
+        m_dialog->m_heard.clear();
+        Type(row.typed);
+        Pump(50); // the selection comes back once the toolkit has placed its caret
+        EXPECT_EQ(letters->GetValue(), "abc") << name;
+        letters->GetSelection(&from, &to);
+        EXPECT_EQ(from, 0) << name;
+        EXPECT_EQ(to, 3) << name;
+        EXPECT_EQ(letters->GetInsertionPoint(), caret) << name;
+        ASSERT_EQ(m_dialog->m_heard.size(), 1u) << name;
+        EXPECT_EQ(m_dialog->m_heard[0].type, wxEVT_MASK_REFUSED) << name;
+        EXPECT_EQ(m_dialog->m_heard[0].refused, wxUniChar(row.typed[0])) << name;
+    }
 }
 
 TEST_F(InputMaskTest, ACharacterTheSlotRefusesGoesIntoTheNextSlotThatTakesIt)

@@ -143,6 +143,31 @@ TEST_F(ValidatorTest, ValidateRefusesAnIncompleteFieldUnlessToldOtherwise)
     EXPECT_TRUE(m_dialog->Validate());
 }
 
+// With an input mask only the required slots are missing when empty: an
+// optional one left empty is no place still to fill.
+TEST_F(ValidatorTest, AnInputMasksMessageCountsOnlyItsRequiredSlots)
+{
+    const struct
+    {
+        const char* mask;
+        const char* value;
+        const char* error;
+    } cases[] = {
+        {"9999-00", "12", "The field is not filled in: 2 places are still empty."},
+        {"AAaa", "a", "The field is not filled in: 1 place is still empty."},
+        {">AA9 9AA", "sw1", "The field is not filled in: 3 places are still empty."},
+    };
+    auto* field = new MaskTextCtrl(m_dialog, wxID_ANY);
+    Bind(field, MaskValidator());
+    for (const auto& c : cases)
+    {
+        field->SetInputMask(c.mask);
+        field->SetValue(c.value);
+        EXPECT_FALSE(ValidatorOf(field)->Validate(m_dialog)) << c.mask;
+        EXPECT_EQ(ValidatorOf(field)->GetError().utf8_string(), c.error) << c.mask;
+    }
+}
+
 TEST_F(ValidatorTest, BelongsOnlyToAMaskedField)
 {
     auto* plain = new wxTextCtrl(m_dialog, wxID_ANY);

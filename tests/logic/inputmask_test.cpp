@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace maskctrl;
 
 namespace
@@ -93,6 +95,39 @@ TEST(InputMask, LettersAndDigitsAreAsciiAndXTakesAnyPrintable)
     EXPECT_EQ(PasteIntoMask(CompileInputMask("AAAA"), U8("éaßb")), "ab  ");
     EXPECT_EQ(PasteIntoMask(CompileInputMask("9999"), U8("٣1²2")), "12  ");
     EXPECT_EQ(PasteIntoMask(CompileInputMask("XXXX"), U8("é€\u00857")), U8("é€7 "));
+}
+
+// A letter under ">" or "<" takes its capital or small form, never the title
+// case of the digraphs (U+01C5 «ǅ», U+01C8 «ǈ»), set or typed.
+TEST(InputMask, CaseConversionGivesTheCapitalNotTheTitleCase)
+{
+    const struct
+    {
+        const char* mask;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {">XXX", "ǆab", "ǄAB"},
+        {">XXX", "ǅab", "ǄAB"},
+        {">XX", "ǉñ", "ǇÑ"},
+        {"<XXX", "ǄAB", "ǆab"},
+        {"<XX", "ǅǈ", "ǆǉ"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.mask) + " " + c.text);
+        const MaskLayout layout = CompileInputMask(c.mask);
+        EXPECT_EQ(PasteIntoMask(layout, U8(c.text)), U8(c.shown));
+        wxString typed = layout.bare;
+        long caret = 0;
+        for (const wxUniChar ch : U8(c.text))
+        {
+            FieldState state{layout, caret, static_cast<long>(typed.length()), false};
+            state.text = &typed;
+            SimulateEdit(layout, EditForChar(state, static_cast<int>(ch.GetValue()), ch), typed, caret);
+        }
+        EXPECT_EQ(typed, U8(c.shown));
+    }
 }
 
 struct KeyCase
