@@ -752,6 +752,7 @@ std::string PersonTest::Enter(const Field& field, const Case& c, const Locale& l
             Key(WXK_HOME);
             did += ", Home";
         }
+        // Left open: from Home in the bare amount «_____0.00€» the person means the digits typed, not the 0 after them.
         TypeText(typed, locale);
         did += ", «" + Utf8(typed) + "»";
         break;
@@ -837,7 +838,9 @@ TEST_F(PersonTest, EachFieldHoldsTheValueThePersonMeant)
 #ifndef __WXMSW__
         ASSERT_EQ(RunProgram({"setxkbmap", locale.layout}), "") << locale.layout;
 #endif
-        ASSERT_TRUE(wxUILocale::UseLocaleName(locale.name)) << locale.name;
+        // The program starts in C's locale: only the others are installed.
+        if (l > 0)
+            ASSERT_TRUE(wxUILocale::UseLocaleName(locale.name)) << locale.name;
         ASSERT_NO_FATAL_FAILURE(OpenDialogs());
         const int count = total / locales + (l < total % locales ? 1 : 0);
         for (int i = 0; i < count; ++i)
