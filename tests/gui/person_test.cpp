@@ -840,7 +840,9 @@ TEST_F(PersonTest, EachFieldHoldsTheValueThePersonMeant)
 #endif
         // The program starts in C's locale: only the others are installed.
         if (l > 0)
+        {
             ASSERT_TRUE(wxUILocale::UseLocaleName(locale.name)) << locale.name;
+        }
         ASSERT_NO_FATAL_FAILURE(OpenDialogs());
         const int count = total / locales + (l < total % locales ? 1 : 0);
         for (int i = 0; i < count; ++i)
