@@ -4,7 +4,8 @@
 // French layouts (over a selection too), the keypad's separator, the context
 // menu from the keyboard, and clipboard owners that offer odd targets. After
 // every event each masked field keeps its mask's shape and every caret stays
-// inside its text.
+// inside its text; after a whole value typed over the whole text, the field
+// reads back the value typed.
 //
 // STORM_SEED repeats a run (a failure prints its seed), STORM_SECONDS sets its
 // length (20 by default), STORM_SKIP leaves kinds of event out, such as
@@ -281,6 +282,7 @@ protected:
     std::string DeadKey();
     std::string ContextMenu();
     std::string OddClipboard();
+    std::string WholeValue();
     std::string Faults() const;
     std::string Logged(long number, const std::string& description) const;
     void Report(long number, const std::string& fault) const;
@@ -296,6 +298,7 @@ protected:
     int m_expectedKeyDown = WXK_NONE;
     std::string m_expectedKeyName;
     std::string m_harnessFault;
+    std::string m_valueFault;
     bool m_numLockPressed = false;
     bool m_verbose = false;
     std::string m_clipboardFile = "/tmp/storm-clipboard-" + std::to_string(::getpid());
@@ -406,6 +409,7 @@ void StormTest::DefineKinds()
     }});
     m_kinds.push_back({"menu", 1, true, [this] { return ContextMenu(); }});
     m_kinds.push_back({"oddclipboard", 2, false, [this] { return OddClipboard(); }});
+    m_kinds.push_back({"value", 3, true, [this] { return WholeValue(); }});
 }
 
 // A dead key on a German or French layout, over the whole text at times, then
@@ -491,6 +495,63 @@ std::string StormTest::OddClipboard()
     }
     Run({"xclip", "-selection", selection, "-t", target, "-i", m_clipboardFile});
     return "xclip " + selection + " " + target + " «" + Shown(wxString::From8BitData(content.data(), content.size())) + "»";
+}
+
+// Ctrl+A, a whole value of the focused field typed as a person types it (the
+// literals where the field shows them; an amount's digits, point, decimals),
+// Return; the field must then read back the value typed.
+std::string StormTest::WholeValue()
+{
+    const Field* field = FocusedField();
+    if (!field)
+        return "no field for a value";
+    const std::string name = field->name;
+    const std::string digits = "0123456789", letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string typed, expected;
+    if (name == "amount")
+    {
+        std::string whole(1, PickChar("123456789")), decimals;
+        for (int i = Uniform(1, 6); i > 1; --i)
+            whole += PickChar(digits);
+        for (int i = Uniform(0, 2); i > 0; --i)
+            decimals += PickChar(digits);
+        typed = whole + (decimals.empty() ? "" : "." + decimals);
+        expected = whole + "." + (decimals + "00").substr(0, 2);
+    }
+    else if (name == "free")
+    {
+        for (int i = Uniform(1, 8); i > 0; --i)
+            typed += PickChar(letters);
+        expected = typed;
+    }
+    else
+    {
+        // The mask's slots filled from the first, the literals between them typed.
+        const wxString mask = field->control->GetMask();
+        int slots = Uniform(1, static_cast<int>(mask.Freq('#')));
+        for (size_t i = 0; i < mask.length() && slots > 0; ++i)
+        {
+            if (mask[i] != '#')
+            {
+                typed += std::string(wxString(mask[i]).utf8_str());
+                continue;
+            }
+            expected += PickChar(name == "alpha" ? letters : digits);
+            typed += expected.back();
+            --slots;
+        }
+    }
+    m_input->Char('a', wxMOD_CONTROL);
+    Settle();
+    m_input->Text(typed.c_str());
+    Settle();
+    m_input->Char(WXK_RETURN);
+    Settle();
+    const std::string raw(field->control->GetRawValue().utf8_str());
+    if (raw != expected)
+        m_valueFault = name + " reads back «" + raw + "» after «" + typed + "» was typed over it, not «" +
+                       expected + "»\n";
+    return "Ctrl+A, '" + typed + "', Return";
 }
 
 // Selects text in one field with the mouse, then drags the selection into
@@ -603,6 +664,7 @@ bool StormTest::Send(long number, const Kind& kind, const Field* focused)
 {
     m_expectedKeyDown = WXK_NONE;
     m_harnessFault.clear();
+    m_valueFault.clear();
     std::string description = kind.send();
     Settle();
     if (kind.keyboard)
@@ -612,7 +674,7 @@ bool StormTest::Send(long number, const Kind& kind, const Field* focused)
         std::printf("%s\n", m_recent.back().c_str());
     if (m_recent.size() > EVENTS_SHOWN)
         m_recent.pop_front();
-    std::string fault = m_harnessFault.empty() ? Faults() : m_harnessFault + "\n";
+    std::string fault = m_harnessFault.empty() ? Faults() + m_valueFault : m_harnessFault + "\n";
     if (m_expectedKeyDown != WXK_NONE && m_lastKeyDown != m_expectedKeyDown)
     {
         std::ostringstream keypad;
