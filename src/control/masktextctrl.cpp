@@ -102,6 +102,31 @@ private:
     Private& m_state;
 };
 
+// A read-only field keeps the keys that move the caret, select and copy, as the
+// toolkit's read-only entry does; End moves without tidying, Backspace does nothing.
+static KeyEdit ReadOnlyEdit(const KeyEdit& edit, int key)
+{
+    KeyEdit kept;
+    switch (edit.op)
+    {
+        case EditOp::NONE:
+        case EditOp::PASS_ON:
+        case EditOp::SELECT_ALL:
+        case EditOp::COPY:
+            if (key == WXK_BACK)
+                return kept;
+            kept = edit;
+            kept.refusal = MaskRefusal::NONE;
+            return kept;
+        case EditOp::RERENDER:
+            kept.caretMove = edit.caretMove;
+            kept.caret = edit.caret;
+            return kept;
+        default:
+            return kept;
+    }
+}
+
 // An edit that is only its operation (the clipboard's, from the menu and GTK's signals).
 static KeyEdit ClipboardEdit(EditOp op)
 {
@@ -384,8 +409,10 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
     // Entry from the right reads the number, typing over a selection its slots.
     const wxString text = m_private->numberFromRight || from != to ? GetValue() : wxString();
     state.text = &text;
-    const KeyEdit edit = EditForChar(state, typing.keypadPoint ? int(WXK_NUMPAD_DECIMAL) : key,
-                                     event.GetUnicodeKey(), event.GetModifiers());
+    KeyEdit edit = EditForChar(state, typing.keypadPoint ? int(WXK_NUMPAD_DECIMAL) : key,
+                               event.GetUnicodeKey(), event.GetModifiers());
+    if (!IsEditable())
+        edit = ReadOnlyEdit(edit, key);
     if (edit.op == EditOp::PASS_ON)
         event.Skip();
     else
@@ -469,6 +496,8 @@ void MaskTextCtrl::GetSelectionOrCaret(long& from, long& to) const
 // native cut is the same as the field's, and a multi-line field keeps its lines.
 void MaskTextCtrl::OnClipboardEvent(wxClipboardTextEvent& event)
 {
+    if (!IsEditable())
+        return; // GTK's read-only entry neither cuts nor pastes
     const bool cut = event.GetEventType() == wxEVT_TEXT_CUT;
     if (m_private->layout.Unmasked() && (cut || IsMultiLine()))
         event.Skip();
@@ -494,9 +523,11 @@ void MaskTextCtrl::OnContextMenu(wxContextMenuEvent& event)
     menu.AppendSeparator();
     menu.Append(wxID_SELECTALL);
     const bool selected = HasSelection();
-    menu.Enable(wxID_CUT, selected);
+    const bool editable = IsEditable();
+    menu.Enable(wxID_CUT, selected && editable);
     menu.Enable(wxID_COPY, selected);
-    menu.Enable(wxID_DELETE, selected);
+    menu.Enable(wxID_PASTE, editable);
+    menu.Enable(wxID_DELETE, selected && editable);
     if (event.GetPosition() != wxDefaultPosition)
     {
         PopupMenu(&menu);
@@ -512,7 +543,10 @@ void MaskTextCtrl::OnContextMenu(wxContextMenuEvent& event)
 
 void MaskTextCtrl::OnMenuCommand(wxCommandEvent& event)
 {
-    switch (event.GetId())
+    const int id = event.GetId();
+    if (!IsEditable() && id != wxID_COPY && id != wxID_SELECTALL)
+        return; // disabled in the menu, and not done when sent anyway
+    switch (id)
     {
         case wxID_CUT: ApplyEdit(ClipboardEdit(EditOp::CUT)); break;
         case wxID_COPY: ApplyEdit(ClipboardEdit(EditOp::COPY)); break;
@@ -592,9 +626,11 @@ void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
     m_private->typing = TypingKey();
     if (IsMultiLine())
         return; // a new line, as in any multi-line control
-    // Return tidies, tells an embedder who asked for wxEVT_TEXT_ENTER, and then
-    // moves the focus on, or else goes on to the dialog's default button.
-    ReRender();
+    // Return tidies (a read-only field stays as it is), tells an embedder who
+    // asked for wxEVT_TEXT_ENTER, and then moves the focus on, or else goes on
+    // to the dialog's default button.
+    if (IsEditable())
+        ReRender();
     m_private->returnGoesOn = false;
     if (m_private->processEnter && SendTextEnter())
         return;
@@ -757,7 +793,8 @@ void MaskTextCtrl::NoteTypingKey(const wxKeyEvent& event)
 {
     TypingKey& typing = m_private->typing;
     typing = TypingKey();
-    if (!IsTypingKey(event.GetKeyCode(), event.GetUnicodeKey(), event.GetModifiers()))
+    // A read-only entry deletes nothing before the char event, which types nothing.
+    if (!IsEditable() || !IsTypingKey(event.GetKeyCode(), event.GetUnicodeKey(), event.GetModifiers()))
         return;
     typing.pending = true;
     typing.edits = m_private->edits;
