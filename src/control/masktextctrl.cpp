@@ -565,32 +565,40 @@ void MaskTextCtrl::OnMenuCommand(wxCommandEvent& event)
 // replacing the selection only when the click is on it.
 void MaskTextCtrl::OnMiddleDown(wxMouseEvent& event)
 {
-    if (IsMultiLine())
+    if (IsMultiLine() || !IsEditable())
     {
-        event.Skip();
+        event.Skip(); // GTK's read-only entry pastes nothing
         return;
     }
-    if (m_private->layout.Unmasked())
-    {
-        const wxString primary = ClipboardText(true);
-        const long at = PositionAt(event.GetPosition());
-        long from = 0, to = 0;
-        GetSelection(&from, &to);
-        if (FindFocus() != this)
-            SetFocus();
-        if (at < from || at > to || from == to)
-            SetInsertionPoint(at);
-        else
-            SetSelection(from, to);
-        PasteText(primary);
-        return;
-    }
-    const wxString primary = ClipboardText(true); // before the selection, which may own it, goes
-    const long caret = GetInsertionPoint();
+    PasteClipboard(true, &event);
+}
+
+// Where a middle click's paste goes: in a masked field at the caret; without a
+// mask at the clicked position, over the selection only when the click is on it.
+void MaskTextCtrl::PlaceMiddleClick(const wxMouseEvent& click)
+{
+    const long at = m_private->layout.Unmasked() ? PositionAt(click.GetPosition()) : GetInsertionPoint();
+    long from = 0, to = 0;
+    GetSelection(&from, &to);
     if (FindFocus() != this)
         SetFocus(); // which selects everything
-    SetInsertionPoint(caret);
-    PasteText(primary);
+    if (!m_private->layout.Unmasked() || at < from || at > to || from == to)
+        SetInsertionPoint(at);
+    else
+        SetSelection(from, to);
+}
+
+// Every paste of the person's reads its text here. One that brings no text
+// (nothing offered as Unicode, or nothing at all) changes nothing: the text,
+// caret and selection stay.
+void MaskTextCtrl::PasteClipboard(bool primary, const wxMouseEvent* click)
+{
+    const wxString text = ClipboardText(primary); // before the selection, which may own it, goes
+    if (text.empty())
+        return;
+    if (click != nullptr)
+        PlaceMiddleClick(*click);
+    PasteText(text);
 }
 
 // The caret position nearest a point of the field, as a click puts it.
@@ -733,7 +741,7 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
             CutSelection();
             break;
         case EditOp::PASTE:
-            PasteText(ClipboardText(false));
+            PasteClipboard(false);
             break;
         // Without the field's own history these do nothing: the toolkit's Undo
         // would reach wxMSW's EDIT control, which has an undo of its own (GTK's entry none).
