@@ -951,7 +951,7 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
     OwnChange change(this, (flags & SetValue_SendEvent) != 0 ? OwnChange::ALWAYS : OwnChange::NEVER, true);
     if (state.layout.Unmasked())
     {
-        DoSetValue(value, flags);
+        DoSetValue(StorableText(value), flags); // NUL and lone surrogates no native field holds
         return;
     }
     // The text may show the field's placeholder, as GetValue's never does, and

@@ -15,6 +15,17 @@ wxString U8(const char* text)
     return wxString::FromUTF8(text);
 }
 
+// «a», a lone surrogate, «b», NUL, «c»: what no native field can hold between letters.
+wxString WithUnstorable()
+{
+    wxString text("a");
+    text += wxUniChar(0xD800);
+    text += 'b';
+    text += wxUniChar(0);
+    text += 'c';
+    return text;
+}
+
 class EmbedderTest : public DemoTest
 {
 protected:
@@ -67,6 +78,8 @@ TEST_F(EmbedderTest, TheToolkitsTextOperationsEndInTheMask)
          [](MaskTextCtrl* f) { f->SetInsertionPoint(1); f->WriteText("x\ty\n"); }, "axyb"},
         {"SetValue without a mask keeps them", free, "", [](MaskTextCtrl* f) { f->SetValue("x\ty"); },
          "x\ty"},
+        {"SetValue without a mask drops NUL and a lone surrogate", free, "",
+         [](MaskTextCtrl* f) { f->SetValue(WithUnstorable()); }, "abc"},
     };
     for (const Case& c : cases)
     {
