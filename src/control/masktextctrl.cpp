@@ -263,12 +263,25 @@ void MaskTextCtrl::SetInputMask(const wxString& inputMask)
         BindMaskHandlers();
         m_private->masked = true;
     }
+    const bool hadInputMask = m_private->layout.input;
+    const wxString typed = hadInputMask ? InputMaskText(m_private->layout, GetValue()) : wxString();
     m_private->kind = MASK_NONE;
     m_private->mask.clear();
     UseLayout(CompileInputMask(inputMask));
-    // As Qt's setInputMask: the text is laid into the new mask at once.
-    m_private->unshaped = !KeepsMaskShape(m_private->layout, GetValue());
-    LayIntoMask();
+    if (m_private->layout.input)
+    {
+        // As Qt's setInputMask: the text is laid into the new mask at once, the caret on its first slot.
+        m_private->unshaped = !KeepsMaskShape(m_private->layout, GetValue());
+        LayIntoMask();
+        SetInsertionPoint(m_private->layout.FirstSlot());
+    }
+    else if (hadInputMask)
+    {
+        // Left open: Qt empties the field as its mask goes; a value typed stays, as Qt's text() reads it.
+        OwnChange change(this, OwnChange::IF_CHANGED, true);
+        ShowDisplay(typed);
+        SetInsertionPoint(GetLastPosition());
+    }
 }
 
 wxString MaskTextCtrl::GetInputMask() const
@@ -1008,7 +1021,10 @@ void MaskTextCtrl::ShowPlaceholderNow()
     GetSelection(&from, &to);
     state.shownPlaceholder = shown;
     state.shownPoint = point;
+    // A text SetMask left out of the mask's shape still waits for the next edit to be laid in.
+    const bool unshaped = state.unshaped;
     ReplayStep(text, from, to);
+    state.unshaped = unshaped;
 }
 
 void MaskTextCtrl::OnCtrlReturn(wxCommandEvent&)
