@@ -102,6 +102,31 @@ private:
     Private& m_state;
 };
 
+// A read-only field keeps the keys that move the caret, select and copy, as the
+// toolkit's read-only entry does; End moves without tidying, Backspace does nothing.
+static KeyEdit ReadOnlyEdit(const KeyEdit& edit, int key)
+{
+    KeyEdit kept;
+    switch (edit.op)
+    {
+        case EditOp::NONE:
+        case EditOp::PASS_ON:
+        case EditOp::SELECT_ALL:
+        case EditOp::COPY:
+            if (key == WXK_BACK)
+                return kept;
+            kept = edit;
+            kept.refusal = MaskRefusal::NONE;
+            return kept;
+        case EditOp::RERENDER:
+            kept.caretMove = edit.caretMove;
+            kept.caret = edit.caret;
+            return kept;
+        default:
+            return kept;
+    }
+}
+
 // An edit that is only its operation (the clipboard's, from the menu and GTK's signals).
 static KeyEdit ClipboardEdit(EditOp op)
 {
@@ -238,12 +263,25 @@ void MaskTextCtrl::SetInputMask(const wxString& inputMask)
         BindMaskHandlers();
         m_private->masked = true;
     }
+    const bool hadInputMask = m_private->layout.input;
+    const wxString typed = hadInputMask ? InputMaskText(m_private->layout, GetValue()) : wxString();
     m_private->kind = MASK_NONE;
     m_private->mask.clear();
     UseLayout(CompileInputMask(inputMask));
-    // As Qt's setInputMask: the text is laid into the new mask at once.
-    m_private->unshaped = !KeepsMaskShape(m_private->layout, GetValue());
-    LayIntoMask();
+    if (m_private->layout.input)
+    {
+        // As Qt's setInputMask: the text is laid into the new mask at once, the caret on its first slot.
+        m_private->unshaped = !KeepsMaskShape(m_private->layout, GetValue());
+        LayIntoMask();
+        SetInsertionPoint(m_private->layout.FirstSlot());
+    }
+    else if (hadInputMask)
+    {
+        // Left open: Qt empties the field as its mask goes; a value typed stays, as Qt's text() reads it.
+        OwnChange change(this, OwnChange::IF_CHANGED, true);
+        ShowDisplay(typed);
+        SetInsertionPoint(GetLastPosition());
+    }
 }
 
 wxString MaskTextCtrl::GetInputMask() const
@@ -387,8 +425,10 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
     const wxString text =
         m_private->numberFromRight || from != to || m_private->layout.decimal ? GetValue() : wxString();
     state.text = &text;
-    const KeyEdit edit = EditForChar(state, typing.keypadPoint ? int(WXK_NUMPAD_DECIMAL) : key,
-                                     event.GetUnicodeKey(), event.GetModifiers());
+    KeyEdit edit = EditForChar(state, typing.keypadPoint ? int(WXK_NUMPAD_DECIMAL) : key,
+                               event.GetUnicodeKey(), event.GetModifiers());
+    if (!IsEditable())
+        edit = ReadOnlyEdit(edit, key);
     if (edit.op == EditOp::PASS_ON)
         event.Skip();
     else
@@ -472,6 +512,8 @@ void MaskTextCtrl::GetSelectionOrCaret(long& from, long& to) const
 // native cut is the same as the field's, and a multi-line field keeps its lines.
 void MaskTextCtrl::OnClipboardEvent(wxClipboardTextEvent& event)
 {
+    if (!IsEditable())
+        return; // GTK's read-only entry neither cuts nor pastes
     const bool cut = event.GetEventType() == wxEVT_TEXT_CUT;
     if (m_private->layout.Unmasked() && (cut || IsMultiLine()))
         event.Skip();
@@ -497,9 +539,11 @@ void MaskTextCtrl::OnContextMenu(wxContextMenuEvent& event)
     menu.AppendSeparator();
     menu.Append(wxID_SELECTALL);
     const bool selected = HasSelection();
-    menu.Enable(wxID_CUT, selected);
+    const bool editable = IsEditable();
+    menu.Enable(wxID_CUT, selected && editable);
     menu.Enable(wxID_COPY, selected);
-    menu.Enable(wxID_DELETE, selected);
+    menu.Enable(wxID_PASTE, editable);
+    menu.Enable(wxID_DELETE, selected && editable);
     if (event.GetPosition() != wxDefaultPosition)
     {
         PopupMenu(&menu);
@@ -515,7 +559,10 @@ void MaskTextCtrl::OnContextMenu(wxContextMenuEvent& event)
 
 void MaskTextCtrl::OnMenuCommand(wxCommandEvent& event)
 {
-    switch (event.GetId())
+    const int id = event.GetId();
+    if (!IsEditable() && id != wxID_COPY && id != wxID_SELECTALL)
+        return; // disabled in the menu, and not done when sent anyway
+    switch (id)
     {
         case wxID_CUT: ApplyEdit(ClipboardEdit(EditOp::CUT)); break;
         case wxID_COPY: ApplyEdit(ClipboardEdit(EditOp::COPY)); break;
@@ -534,32 +581,40 @@ void MaskTextCtrl::OnMenuCommand(wxCommandEvent& event)
 // replacing the selection only when the click is on it.
 void MaskTextCtrl::OnMiddleDown(wxMouseEvent& event)
 {
-    if (IsMultiLine())
+    if (IsMultiLine() || !IsEditable())
     {
-        event.Skip();
+        event.Skip(); // GTK's read-only entry pastes nothing
         return;
     }
-    if (m_private->layout.Unmasked())
-    {
-        const wxString primary = ClipboardText(true);
-        const long at = PositionAt(event.GetPosition());
-        long from = 0, to = 0;
-        GetSelection(&from, &to);
-        if (FindFocus() != this)
-            SetFocus();
-        if (at < from || at > to || from == to)
-            SetInsertionPoint(at);
-        else
-            SetSelection(from, to);
-        PasteText(primary);
-        return;
-    }
-    const wxString primary = ClipboardText(true); // before the selection, which may own it, goes
-    const long caret = GetInsertionPoint();
+    PasteClipboard(true, &event);
+}
+
+// Where a middle click's paste goes: in a masked field at the caret; without a
+// mask at the clicked position, over the selection only when the click is on it.
+void MaskTextCtrl::PlaceMiddleClick(const wxMouseEvent& click)
+{
+    const long at = m_private->layout.Unmasked() ? PositionAt(click.GetPosition()) : GetInsertionPoint();
+    long from = 0, to = 0;
+    GetSelection(&from, &to);
     if (FindFocus() != this)
         SetFocus(); // which selects everything
-    SetInsertionPoint(caret);
-    PasteText(primary);
+    if (!m_private->layout.Unmasked() || at < from || at > to || from == to)
+        SetInsertionPoint(at);
+    else
+        SetSelection(from, to);
+}
+
+// Every paste of the person's reads its text here. One that brings no text
+// (nothing offered as Unicode, or nothing at all) changes nothing: the text,
+// caret and selection stay.
+void MaskTextCtrl::PasteClipboard(bool primary, const wxMouseEvent* click)
+{
+    const wxString text = ClipboardText(primary); // before the selection, which may own it, goes
+    if (text.empty())
+        return;
+    if (click != nullptr)
+        PlaceMiddleClick(*click);
+    PasteText(text);
 }
 
 // The caret position nearest a point of the field, as a click puts it.
@@ -597,9 +652,11 @@ void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
     m_private->typing = TypingKey();
     if (IsMultiLine())
         return; // a new line, as in any multi-line control
-    // Return tidies, tells an embedder who asked for wxEVT_TEXT_ENTER, and then
-    // moves the focus on, or else goes on to the dialog's default button.
-    ReRender();
+    // Return tidies (a read-only field stays as it is), tells an embedder who
+    // asked for wxEVT_TEXT_ENTER, and then moves the focus on, or else goes on
+    // to the dialog's default button.
+    if (IsEditable())
+        ReRender();
     m_private->returnGoesOn = false;
     if (m_private->processEnter && SendTextEnter())
         return;
@@ -702,7 +759,7 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
             CutSelection();
             break;
         case EditOp::PASTE:
-            PasteText(ClipboardText(false));
+            PasteClipboard(false);
             break;
         // Without the field's own history these do nothing: the toolkit's Undo
         // would reach wxMSW's EDIT control, which has an undo of its own (GTK's entry none).
@@ -762,7 +819,8 @@ void MaskTextCtrl::NoteTypingKey(const wxKeyEvent& event)
 {
     TypingKey& typing = m_private->typing;
     typing = TypingKey();
-    if (!IsTypingKey(event.GetKeyCode(), event.GetUnicodeKey(), event.GetModifiers()))
+    // A read-only entry deletes nothing before the char event, which types nothing.
+    if (!IsEditable() || !IsTypingKey(event.GetKeyCode(), event.GetUnicodeKey(), event.GetModifiers()))
         return;
     typing.pending = true;
     typing.edits = m_private->edits;
@@ -914,7 +972,7 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
     OwnChange change(this, (flags & SetValue_SendEvent) != 0 ? OwnChange::ALWAYS : OwnChange::NEVER, true);
     if (state.layout.Unmasked())
     {
-        DoSetValue(value, flags);
+        DoSetValue(StorableText(value), flags); // NUL and lone surrogates no native field holds
         return;
     }
     // The text may show the field's placeholder, as GetValue's never does, and
@@ -971,7 +1029,10 @@ void MaskTextCtrl::ShowPlaceholderNow()
     GetSelection(&from, &to);
     state.shownPlaceholder = shown;
     state.shownPoint = point;
+    // A text SetMask left out of the mask's shape still waits for the next edit to be laid in.
+    const bool unshaped = state.unshaped;
     ReplayStep(text, from, to);
+    state.unshaped = unshaped;
 }
 
 void MaskTextCtrl::OnCtrlReturn(wxCommandEvent&)

@@ -250,7 +250,8 @@ void MaskTextCtrl::OnFocusChange(wxFocusEvent& event)
     m_private->focused = event.GetEventType() == wxEVT_SET_FOCUS;
     // As the toolkit's number validators do: the value tidied once the person
     // is done with the field.
-    if (!m_private->focused && m_private->tidyOnFocusLoss && !IsBeingDeleted())
+    // A read-only field is left as it is.
+    if (!m_private->focused && m_private->tidyOnFocusLoss && IsEditable() && !IsBeingDeleted())
     {
         KeyEdit tidy;
         tidy.op = EditOp::RERENDER;

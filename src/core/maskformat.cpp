@@ -500,6 +500,21 @@ bool KeepsMaskShape(int kind, const wxString& mask, const wxString& text)
     return KeepsMaskShape(CompileMask(kind, mask), text);
 }
 
+wxString InputMaskText(const MaskLayout& layout, const wxString& text)
+{
+    wxString kept;
+    bool filled = false;
+    for (size_t i = 0; i < text.length(); ++i)
+    {
+        const bool slot = layout.IsSlot(static_cast<long>(i));
+        if (slot && text[i] == layout.blank)
+            continue;
+        filled = filled || slot || i >= layout.positions.size();
+        kept += text[i];
+    }
+    return filled ? kept : wxString();
+}
+
 wxString TidyDisplay(const MaskLayout& layout, const wxString& text)
 {
     // Without a mask only a decimal kind's number is normalised; any other text is its own raw value.

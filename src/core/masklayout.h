@@ -83,6 +83,14 @@ struct MaskLayout
     {
         return pos >= 0 && pos < Length() && positions[static_cast<size_t>(pos)].cls != SlotClass::LITERAL;
     }
+    /// The first slot, or the end when the mask has none (Qt's nextMaskBlank(0)).
+    long FirstSlot() const
+    {
+        long pos = 0;
+        while (pos < Length() && !IsSlot(pos))
+            ++pos;
+        return pos;
+    }
     /// Whether the slot at pos holds a valid character (Qt's isValidInput):
     /// a required slot its class only, an optional one the blank too.
     bool Holds(size_t pos, wxUniChar ch) const;
@@ -130,6 +138,9 @@ bool KeepsMaskShape(const MaskLayout& layout, const wxString& text);
 /// lay their raw value in again; an input mask's field keeps its text, as
 /// Qt's does, since its raw value leaves out where the blanks stood.
 wxString TidyDisplay(const MaskLayout& layout, const wxString& text);
+/// An input mask's text as Qt's text() gives it: the blanks left out, the
+/// literals kept; "" when no slot holds a character.
+wxString InputMaskText(const MaskLayout& layout, const wxString& text);
 long FirstEmptySlot(const MaskLayout& layout, const wxString& text);
 bool IsMaskComplete(const MaskLayout& layout, const wxString& text);
 bool IsMaskEmpty(const MaskLayout& layout, const wxString& text);

@@ -446,6 +446,81 @@ TEST_F(ClipboardTest, ClipboardOwnersWithOddTargetsPasteNothing)
 }
 #endif
 
+#ifdef __WXGTK__ // X's selections, owned by another program
+// A paste that brings no text (its owner offers it only as STRING or
+// text/plain, which the field does not read) changes nothing: the text and
+// the selection Tab gave stay, whichever way the paste comes.
+TEST_F(ClipboardTest, APasteThatBringsNoTextKeepsTheSelection)
+{
+    enum Way { CTRL_V, MENU, SIGNAL, MIDDLE_CLICK };
+    struct Case
+    {
+        const char* name;
+        Way way;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"Ctrl+V of a STRING", CTRL_V, "STRING"},
+        {"Ctrl+V of a text/plain", CTRL_V, "text/plain"},
+        {"the menu's Paste", MENU, "STRING"},
+        {"GTK's paste signal", SIGNAL, "text/plain"},
+        {"the middle click", MIDDLE_CLICK, "STRING"},
+    };
+    MaskTextCtrl* digits = m_dialog->m_digitText;
+    MaskTextCtrl* free = m_dialog->m_freeText;
+    const std::string file = "/tmp/clipboardtest-" + std::to_string(::getpid());
+    FILE* out = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fputs("12", out);
+    std::fclose(out);
+    for (MaskTextCtrl* field : {digits, free})
+    {
+        const wxString shown = field->GetValue();
+        for (const Case& c : cases)
+        {
+            if (c.way == MENU && field == free)
+                continue; // GTK's own menu, which has no Paste without a text it reads
+            ASSERT_TRUE(FocusOn(m_dialog->m_alphaText));
+            m_input.Char(WXK_TAB);
+            if (field == free)
+                m_input.Char(WXK_TAB);
+            Settle();
+            ASSERT_EQ(wxWindow::FindFocus(), field);
+            const std::string selection = c.way == MIDDLE_CLICK ? "primary" : "clipboard";
+            ASSERT_EQ(RunProgram({"xclip", "-selection", selection, "-t", c.target, "-i", file}), "") << c.name;
+            Settle();
+            // GTK's entry gives up its selection with the primary one, before the middle click.
+            long from = 0, to = 0;
+            field->GetSelection(&from, &to);
+            ASSERT_EQ(to, c.way == MIDDLE_CLICK ? from : field->GetLastPosition()) << c.name;
+            if (c.way == CTRL_V)
+                Ctrl('v');
+            else if (c.way == SIGNAL)
+                field->Paste();
+            else if (c.way == MIDDLE_CLICK)
+                Click(field, wxMOUSE_BTN_MIDDLE);
+            else
+            {
+                // All selected: Cut, Copy, then Paste.
+                StartXdotool({"sleep", "0.5", "key", "Down", "Down", "Down", "sleep", "0.2", "key", "Return"});
+                Click(field, wxMOUSE_BTN_RIGHT);
+                Pump(1200);
+            }
+            Settle();
+            EXPECT_EQ(field->GetValue(), shown) << c.name;
+            long nowFrom = 0, nowTo = 0;
+            field->GetSelection(&nowFrom, &nowTo);
+            EXPECT_EQ(nowFrom, from) << c.name;
+            EXPECT_EQ(nowTo, to) << c.name;
+        }
+    }
+    std::remove(file.c_str());
+    // SetValue("") still empties the field to its bare mask.
+    digits->SetValue("");
+    EXPECT_EQ(digits->GetValue(), U8("(___.__)____/__/__--___€"));
+}
+#endif
+
 #ifdef __WXGTK__ // Windows' single-line EDIT control has no drag and drop of text
 // Text dropped onto a masked field goes in where it is dropped, as a paste would.
 TEST_F(ClipboardTest, DroppedTextGoesInLikeAPaste)

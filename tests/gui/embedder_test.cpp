@@ -15,6 +15,17 @@ wxString U8(const char* text)
     return wxString::FromUTF8(text);
 }
 
+// «a», a lone surrogate, «b», NUL, «c»: what no native field can hold between letters.
+wxString WithUnstorable()
+{
+    wxString text("a");
+    text += wxUniChar(0xD800);
+    text += 'b';
+    text += wxUniChar(0);
+    text += 'c';
+    return text;
+}
+
 class EmbedderTest : public DemoTest
 {
 protected:
@@ -67,6 +78,8 @@ TEST_F(EmbedderTest, TheToolkitsTextOperationsEndInTheMask)
          [](MaskTextCtrl* f) { f->SetInsertionPoint(1); f->WriteText("x\ty\n"); }, "axyb"},
         {"SetValue without a mask keeps them", free, "", [](MaskTextCtrl* f) { f->SetValue("x\ty"); },
          "x\ty"},
+        {"SetValue without a mask drops NUL and a lone surrogate", free, "",
+         [](MaskTextCtrl* f) { f->SetValue(WithUnstorable()); }, "abc"},
     };
     for (const Case& c : cases)
     {
@@ -141,6 +154,61 @@ TEST_F(EmbedderTest, TheCaretAfterAForeignChangeIsTheFieldsUnlessPlacedSince)
         const long left = alpha->GetInsertionPoint();
         Pump(50);
         EXPECT_EQ(alpha->GetInsertionPoint(), c.caret < 0 ? left : c.caret) << c.name;
+    }
+}
+
+// SetMask leaves the text as it stands; whatever mask came before, the next
+// edit lays it into the new mask first.
+TEST_F(EmbedderTest, AfterAnInputMaskTheNextEditLaysTheTextIntoTheNewMask)
+{
+    MaskTextCtrl* alpha = m_dialog->m_alphaText;
+    alpha->SetInputMask("99-99");
+    alpha->SetValue("1234");
+    ASSERT_EQ(alpha->GetValue(), "12-34");
+    alpha->SetMask(MASK_DIGIT_TEXT, "##/##");
+    ASSERT_TRUE(FocusOn(alpha));
+    Key(WXK_HOME);
+    Type("9");
+    EXPECT_EQ(alpha->GetValue(), "92/34");
+}
+
+// SetInputMask puts the caret on the new mask's first slot, at the end of a
+// mask without one, as Qt 5.15's setInputMask does (the answers are Qt's).
+TEST_F(EmbedderTest, SetInputMaskPutsTheCaretWhereQtsGoes)
+{
+    struct Case
+    {
+        const char* name;
+        const char* before;  // the input mask typed into first ("" none)
+        const char* typedBefore;
+        const char* inputMask;
+        long caret;          // -1: the end
+        const char* typed;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"over typed digits", "000", "12", "(000)", 1, "9", "(92 )"},
+        {"a mask beginning with escapes", "", "", "\\A\\aAA", 2, "bc", "Aabc"},
+        {"a mask of literals only", "", "", "\\A\\a", 2, "", "Aa"},
+        {"over a text", "", "1234", "99-99", 0, "9", "92-34"},
+        // Qt empties the field in both; a value typed is not lost here.
+        {"removed from an empty field", "000.000.000.000", "", "", 0, "", ""},
+        {"removed from a typed value", "000.000.000.000", "1.2.3.4", "", -1, "", "1.2.3.4"},
+    };
+    MaskTextCtrl* alpha = m_dialog->m_alphaText;
+    ASSERT_TRUE(FocusOn(alpha));
+    for (const Case& c : cases)
+    {
+        alpha->SetInputMask(c.before);
+        alpha->SetValue("");
+        Key(WXK_HOME);
+        Type(c.typedBefore);
+        if (*c.before == '\0')
+            Key(WXK_END); // the caret as typing leaves it
+        alpha->SetInputMask(c.inputMask);
+        EXPECT_EQ(alpha->GetInsertionPoint(), c.caret < 0 ? alpha->GetLastPosition() : c.caret) << c.name;
+        Type(c.typed);
+        EXPECT_EQ(alpha->GetValue(), c.shows) << c.name;
     }
 }
 

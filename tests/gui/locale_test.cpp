@@ -162,6 +162,30 @@ TEST_P(LocaleTest, TheAmountShowsTheLocalesPointWhenAsked)
     EXPECT_EQ(Shown(amount), U8("____12.50€"));
 }
 
+// SetMask leaves the text as it stands, and the point shown as the locale
+// writes it does not change that: the first key lays the text into the mask,
+// as in the C locale.
+TEST_P(LocaleTest, TheFirstKeyAfterSetMaskLaysTheTextIntoTheMask)
+{
+    MaskTextCtrl* amount = m_dialog->m_amountText;
+    amount->SetMask(MASK_NONE, "");
+    amount->SetValue("");
+    amount->SetMask(MASK_DECIMAL, U8("######.##€"));
+    amount->SetLocaleNumbers(true);
+    ASSERT_TRUE(TabToAmount());
+    TypeOnLayout("1");
+    EXPECT_EQ(amount->GetValue(), U8("1____0.00€"));
+    EXPECT_EQ(Shown(amount), U8("1____0,00€"));
+    amount->SetMask(MASK_NONE, "");
+    amount->SetValue("");
+    amount->SetMask(MASK_DECIMAL, U8("######.##€"));
+    ASSERT_TRUE(TabToAmount());
+    TypeOnLayout("12,50");
+    Key(WXK_RETURN);
+    EXPECT_EQ(amount->GetValue(), U8("____12.50€"));
+    EXPECT_EQ(amount->GetRawValue(), "12.50");
+}
+
 // SetValue reads a number as the locale writes it; the raw value keeps «.».
 TEST_P(LocaleTest, SetValueReadsTheLocalesNumberAndTheRawValueThePoint)
 {
