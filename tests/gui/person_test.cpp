@@ -677,8 +677,8 @@ void PersonTest::TypeText(const wxString& text, const Locale& locale)
         return;
     if (std::string(locale.layout) == "us")
         Type(text.utf8_str());
-    else
-        EXPECT_EQ(RunXdotool({"type", "--delay", "20", Utf8(text)}), "");
+    else // "--": a text may begin with "-", which xdotool would take for an option
+        EXPECT_EQ(RunXdotool({"type", "--delay", "20", "--", Utf8(text)}), "");
     Settle();
 }
 
@@ -734,6 +734,7 @@ std::string PersonTest::Enter(const Field& field, const Case& c, const Locale& l
             TypeText(typed, locale);
         break;
     case Way::CLICK_TYPE:
+    {
         if (!ClickInto(field, control->GetLastPosition() / 2))
             return "";
         did = "click";
@@ -752,10 +753,13 @@ std::string PersonTest::Enter(const Field& field, const Case& c, const Locale& l
             Key(WXK_HOME);
             did += ", Home";
         }
-        // Left open: from Home in the bare amount «_____0.00€» the person means the digits typed, not the 0 after them.
-        TypeText(typed, locale);
-        did += ", «" + Utf8(typed) + "»";
+        // From Home the amount's digits join those shown after them («5» at 0 of
+        // «_____0.00€» is 50): the person ends the whole number with the point.
+        const wxString ended = field.shape == Shape::AMOUNT && c.meant.decimals.empty() ? typed + c.point : typed;
+        TypeText(ended, locale);
+        did += ", «" + Utf8(ended) + "»";
         break;
+    }
     case Way::DRAG_PART:
     {
         const wxString part = Typed(field, c.meant, c.point, c.partFrom, c.partTo, c.skipLiterals);
