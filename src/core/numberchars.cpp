@@ -46,7 +46,10 @@ bool IsCurrencySign(wxUniChar ch)
 struct Syntax
 {
     wxUniChar point;
-    wxString groupings;
+    const wxString& groupings;
+    wxUniChar grouping;  // one more, the locale's own (0: none)
+
+    bool Groups(wxUniChar ch) const { return ch == grouping || groupings.Find(ch) != wxNOT_FOUND; }
 };
 
 // The number [i, end) of text without its sign, as `syntax` writes it: digits,
@@ -69,7 +72,7 @@ size_t ReadUnsigned(const wxString& text, size_t i, size_t end, const Syntax& sy
             digits = true;
             continue;
         }
-        const bool groups = grouping == 0 ? syntax.groupings.Find(ch) != wxNOT_FOUND : ch == grouping;
+        const bool groups = grouping == 0 ? ch != 0 && syntax.Groups(ch) : ch == grouping;
         // The first group has one to three digits, and no leading zero: «0.500» is no German 500.
         const bool fits = grouping == 0 ? group > 0 && group <= 3 && read[read.length() - group] != '0'
                                         : group == 3;
@@ -103,7 +106,8 @@ bool ReadLocaleNumber(const wxString& text, const NumberChars& chars, wxString& 
     size_t i = 0;
     if (i < number.length() && IsSign(number[i]))
         read += number[i++];
-    const Syntax locale{chars.point, chars.grouping != 0 ? wxString(chars.grouping) : wxString()};
+    static const wxString none;
+    const Syntax locale{chars.point, none, chars.grouping};
     if (i == number.length() || ReadUnsigned(number, i, number.length(), locale, read) != number.length())
         return false;
     plain.swap(read);
@@ -146,10 +150,9 @@ bool ReadWholeNumber(const wxString& text, const NumberChars& chars, const wxStr
     // A plain space, a no-break space, a narrow one and an apostrophe group
     // as any locale may; the locale's own reading comes first («1.234» is
     // German's 1234), C's and English's («1,234.56», «12.50») only after it.
-    wxString groupings = wxString::FromUTF8("' \u00A0\u202F\u2019");
-    if (chars.grouping != 0)
-        groupings += chars.grouping;
-    const Syntax conventions[] = {{chars.point, groupings}, {MASK_POINT, ","}};
+    static const wxString groupings = wxString::FromUTF8("' \u00A0\u202F\u2019");
+    static const wxString comma = ",";
+    const Syntax conventions[] = {{chars.point, groupings, chars.grouping}, {MASK_POINT, comma, 0}};
     size_t furthest = begin;
     for (const Syntax& syntax : conventions)
     {
