@@ -981,7 +981,11 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
     KeyEdit refusal;
     const wxUniChar point = KeepsMaskShape(state.layout, value) ? state.shownPoint : wxUniChar(MASK_POINT);
     const wxString read = ReadPlaceholders(state.layout, value, state.shownPlaceholder, point);
-    const wxString laid = PasteIntoMask(state.layout, read, &refusal, LocaleNumberChars(state.kind));
+    // A number refused whole leaves the field as it was, where it was in the mask's shape.
+    const wxString current = GetValue();
+    const bool shaped = !state.unshaped && KeepsMaskShape(state.layout, current);
+    const wxString laid = PasteIntoMask(state.layout, read, &refusal, LocaleNumberChars(state.kind),
+                                        shaped ? &current : nullptr);
     if (state.refusal.refusal == MaskRefusal::NONE)
         state.refusal = refusal;
     state.unshaped = false;

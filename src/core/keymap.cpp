@@ -454,7 +454,10 @@ KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long 
     {
         // The literal at the caret steps over itself, so that text carrying the
         // mask's literals ("2009/12/34" into «____/__/__») lands in place.
-        if (caret < shaped && mask[caret].cls == SlotClass::LITERAL && mask[caret].ch == ch)
+        // So does the locale's point at the mask's: the field's text as shown
+        // with it («____12,50€») reads back as itself.
+        if (caret < shaped && mask[caret].cls == SlotClass::LITERAL &&
+            (mask[caret].ch == ch || (decimalKind && mask[caret].ch == MASK_POINT && ch == field.numbers.point)))
         {
             ++caret;
             continue;
@@ -608,6 +611,67 @@ KeyEdit NumberShown(const MaskLayout& layout, const wxString& text, wxString& di
     return edit;
 }
 
+// The characters of the mask's literals, which may stand around a number handed over.
+wxString LiteralChars(const MaskLayout& layout)
+{
+    wxString literals;
+    for (const MaskPosition& at : layout.positions)
+        if (at.cls == SlotClass::LITERAL && literals.Find(at.ch) == wxNOT_FOUND)
+            literals += at.ch;
+    return literals;
+}
+
+enum class WholeNumber
+{
+    NOT_WHOLE,  // no number handed over whole: the paste's other rules take it
+    SHOWN,      // shown as the number it is
+    REFUSED     // read as none, or too long for the slots: the field stays
+};
+
+// A decimal field given a text over all of it reads it as one number
+// (ReadWholeNumber) and shows it as SetRawValue would; a text it reads as
+// none, or a number too long for the slots, is refused whole, the field
+// unchanged, rather than laid in as another number. A text in the mask's
+// shape is the field's own, laid slot by slot.
+WholeNumber TakesWholeDecimal(const FieldState& field, const wxString& text, long from, long to,
+                              const wxString& pasted, KeyEdit& edit)
+{
+    const MaskLayout& layout = field.layout;
+    if (!layout.decimal || layout.fill != MaskFill::RIGHT || from != 0 || to < field.last ||
+        static_cast<long>(text.length()) != layout.Length() || KeepsMaskShape(layout, pasted))
+        return WholeNumber::NOT_WHOLE;
+    wxString number;
+    size_t offending = 0;
+    if (!ReadWholeNumber(pasted, field.numbers, LiteralChars(layout), number, &offending))
+    {
+        edit = Refuse(MaskRefusal::NOT_OF_KIND, pasted[offending], 0);
+        return WholeNumber::REFUSED;
+    }
+    // An unsigned kind refuses the sign and takes the number, as typed.
+    KeyEdit signRefused;
+    const size_t digits = !layout.signedKind && !number.empty() && (number[0] == '-' || number[0] == '+') ? 1 : 0;
+    if (digits > 0)
+        signRefused = Refuse(MaskRefusal::NOT_OF_KIND, number[0], 0);
+    wxString display;
+    // Left open: more decimals than the mask's are rounded to them, as SetRawValue rounds.
+    if (!RenderPlainNumber(layout, number, digits, display))
+    {
+        Rendering rendering = RenderValue(layout, number.Mid(digits));
+        if (!ShowsWholeValue(layout, rendering))
+        {
+            edit = Refuse(MaskRefusal::PAST_END, number.length() > digits ? number[digits] : wxUniChar(' '), 0);
+            return WholeNumber::REFUSED;
+        }
+        display.swap(rendering.display);
+    }
+    // Only a rendering the slot-by-slot paste keeps as it is: so SetValue(GetValue())
+    // changes nothing, whatever the mask (one with points among its slots, say).
+    if (!RelaysInPlace(layout, display) && !RelaysAsLaid(layout, display))
+        return WholeNumber::NOT_WHOLE;
+    edit = NumberShown(layout, text, display, signRefused);
+    return WholeNumber::SHOWN;
+}
+
 // A paste into an input mask's field, as Qt's: the selection's slots emptied,
 // then the text laid in from its start by LayInputText over what the field
 // shows; the caret goes on to the next slot. Control characters are left out
@@ -642,6 +706,9 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
                      const wxString& pastedText)
 {
     ClampSelection(field, from, to);
+    KeyEdit whole;
+    if (TakesWholeDecimal(field, text, from, to, pastedText, whole) != WholeNumber::NOT_WHOLE)
+        return whole;
     wxString plain;
     const wxString& pasted = LocaleNumberAsPlain(field, pastedText, plain);
     if (field.layout.Unmasked())
@@ -662,17 +729,22 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
 }
 
 wxString PasteIntoMask(const MaskLayout& layout, const wxString& text, KeyEdit* refusal,
-                       const NumberChars& numbers)
+                       const NumberChars& numbers, const wxString* current)
 {
     wxString laid = layout.bare;
     const long length = static_cast<long>(laid.length());
     FieldState field{layout, 0, length, false};
     field.numbers = numbers;
-    long caret = 0;
-    const KeyEdit edit = EditForPaste(field, laid, 0, length, text);
-    SimulateEdit(layout, edit, laid, caret);
+    KeyEdit edit;
+    const WholeNumber whole = TakesWholeDecimal(field, laid, 0, length, text, edit);
+    if (whole == WholeNumber::NOT_WHOLE)
+        edit = EditForPaste(field, laid, 0, length, text);
     if (refusal != nullptr)
         CarryRefusal(*refusal, edit);
+    if (whole == WholeNumber::REFUSED && current != nullptr)
+        return *current;
+    long caret = 0;
+    SimulateEdit(layout, edit, laid, caret);
     return laid;
 }
 

@@ -142,6 +142,9 @@ KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, lon
 /// number it is, as SetRawValue shows it. A decimal field reads a number as
 /// field.numbers writes it («1.234,56» under German is 1234.56), unless the
 /// text has the mask's shape, and takes the locale's point as the point.
+/// Over the whole of a decimal field a text is read as one number, as
+/// ReadWholeNumber reads it («€5,758.25»); one it reads as none, or too long
+/// for the slots, is refused whole: the edit changes nothing.
 KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, long to,
                                   const wxString& pasted);
 
@@ -152,8 +155,12 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
 wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text,
                        KeyEdit* refusal = nullptr, const NumberChars& numbers = NumberChars());
 /// The same over a layout; an input mask's field lays the text in as Qt's setText does.
+/// A decimal field refuses whole a text it reads as no number, or one too long
+/// for its slots: then *current, the text the field shows, is given back where
+/// the caller hands it in (the bare mask where not).
 wxString PasteIntoMask(const MaskLayout& layout, const wxString& text,
-                       KeyEdit* refusal = nullptr, const NumberChars& numbers = NumberChars());
+                       KeyEdit* refusal = nullptr, const NumberChars& numbers = NumberChars(),
+                       const wxString* current = nullptr);
 
 /// A change of the text that the key map did not make (the input method, a
 /// drag, the toolkit's own bindings, an embedder's Remove or WriteText): the

@@ -64,19 +64,20 @@ int CountDecimals(const wxString& mask)
     return static_cast<int>(std::min<size_t>(slots, INT_MAX));
 }
 
-// FormatFixed(ReadNumber(text), format) for a plain decimal («123456.78»,
-// «-5.5», «007») with no more decimals than the format's and at most 15
-// significant digits once padded to them: a double holds such a number
-// exactly enough that writing it back gives its own digits, so they are copied
-// without a double between (reading and writing one is most of a paste's
-// cost). False for any other text.
+// A plain decimal («123456.78», «-5.5», «007») with no more decimals than the
+// format's, written from its own digits without a double between (reading and
+// writing one is most of a paste's cost). Up to 15 significant digits, once
+// padded to the decimals, that is FormatFixed(ReadNumber(text), format); a
+// longer number keeps the digits given, which a double would change
+// («99999999999999.99» to «…98»): a field never shows another number than the
+// one handed over. False for any other text.
 // The text is read from `from` on, so that a caller need not cut it out first;
 // it is written into a wxString or a WrittenDecimal.
 template <class Text>
 static bool WritePlainDecimal(const wxString& text, size_t from, const FixedFormat& format, Text& written)
 {
     const size_t length = text.length();
-    if (from >= length || length - from > 32 || format.width > 0)
+    if (from >= length || format.width > 0)
         return false;
     const size_t decimals = static_cast<size_t>(std::max(format.decimals, 0));
     size_t i = from;
@@ -97,12 +98,11 @@ static bool WritePlainDecimal(const wxString& text, size_t from, const FixedForm
     }
     const size_t wholeTo = point == wxString::npos ? length : point;
     const size_t fraction = point == wxString::npos ? 0 : length - point - 1;
-    size_t whole = wholeTo - wholeFrom;
+    const size_t whole = wholeTo - wholeFrom;
     if (whole + fraction == 0 || fraction > decimals)
         return false;
-    if (whole == 1 && text[wholeFrom] == '0')
-        whole = 0; // «0.5»: no significant digit before the point
-    if (whole + decimals > 15)
+    // Near a double's range the double decides: beyond it the text reads as no number.
+    if (whole > 308)
         return false;
     written.clear();
     written.reserve(wholeTo - wholeFrom + decimals + 3);
@@ -122,9 +122,9 @@ static bool WritePlainDecimal(const wxString& text, size_t from, const FixedForm
     return true;
 }
 
-// What WritePlainDecimal writes, kept without an allocation: at most 18
-// characters (15 digits, a sign, the point and a "0" before it). One more
-// would be dropped and the text marked as cut, which a caller then refuses.
+// What WritePlainDecimal writes, kept without an allocation: up to 24
+// characters, a field's number. One more would be dropped and the text marked
+// as cut, which a caller then refuses.
 class WrittenDecimal
 {
 public:

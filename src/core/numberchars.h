@@ -30,6 +30,19 @@ struct NumberChars
 /// grouping «.»: its group has two digits).
 bool ReadLocaleNumber(const wxString& text, const NumberChars& chars, wxString& plain);
 
+/// A number handed over whole to a decimal field (a paste over all of it,
+/// SetValue) in the form every rule reads, as the person meant it: first as
+/// the locale writes it, grouped by threes with its grouping, a space, a
+/// no-break space, a narrow no-break space or an apostrophe («1 234,56» under
+/// German), then, where that reads none, as C and English write it («1,234.56»,
+/// «12.50»). Blanks, currency signs and the characters of `around` (the mask's
+/// literals) before and after it are stepped over, a sign before it is kept.
+/// A blank text is plain "". False, plain untouched, when neither reads it;
+/// *offending then is the index of the first character the further reading
+/// could not take.
+bool ReadWholeNumber(const wxString& text, const NumberChars& chars, const wxString& around, wxString& plain,
+                     size_t* offending = nullptr);
+
 } // namespace maskctrl
 
 #endif

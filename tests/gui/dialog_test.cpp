@@ -78,7 +78,9 @@ TEST_F(DemoTest, MaskedFieldsKeepTheirMasksShapeWhateverTheyAreGiven)
         }
     }
     EXPECT_EQ(Shows(m_dialog->m_alphaText, wxString('x', 100)), "xxxx-xxxxxx");
-    EXPECT_EQ(Shows(m_dialog->m_amountText, wxString('9', 100)), U8("999999.99€"));
+    // A number too long for the amount's slots is refused whole: the amount keeps its value.
+    m_dialog->m_amountText->SetRawValue("42");
+    EXPECT_EQ(Shows(m_dialog->m_amountText, wxString('9', 100)), U8("____42.00€"));
     // The free field's limit of 11 was lifted by its empty mask.
     EXPECT_TRUE(HoldsText(m_dialog->m_freeText, 1000));
 }

@@ -201,6 +201,61 @@ TEST_P(LocaleTest, SetValueReadsTheLocalesNumberAndTheRawValueThePoint)
     EXPECT_EQ(amount->GetRawValue(), "12.00");
 }
 
+// Pasted over the whole amount after Tab, a number is read as one: as the
+// locale writes it, else as English does; a text that reads as no number, or
+// one too long for the slots, leaves the amount as it was and is told.
+TEST_P(LocaleTest, APasteOverTheWholeAmountIsReadAsOneNumber)
+{
+    struct Case
+    {
+        const char* name;
+        const char* pasted;
+        wxString shows;
+        wxUniChar refused; // 0: none
+    };
+    const wxString before = U8("____42.00€");
+    const Case cases[] = {
+        {"English", "1,234.56", U8("__1234.56€"), 0},
+        {"with the euro before", "€5,758.25", U8("__5758.25€"), 0},
+        {"grouped with a plain space", "1 234,56", U8("__1234.56€"), 0},
+        {"a first group of three", "123 456,78", U8("123456.78€"), 0},
+        {"two points", "1.2.3", before, '.'},
+        {"too long for the slots", "1234567", before, '1'},
+    };
+    MaskTextCtrl* amount = m_dialog->m_amountText;
+    std::vector<wxUniChar> refused;
+    amount->Bind(wxEVT_MASK_REFUSED, [&refused](MaskTextEvent& event) {
+        refused.push_back(event.GetRefusedChar());
+        event.Skip();
+    });
+    for (const Case& c : cases)
+    {
+        amount->SetRawValue("42");
+        refused.clear();
+        ASSERT_TRUE(TabToAmount()) << c.name;
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(U8(c.pasted)));
+        wxTheClipboard->Close();
+        Key('v', wxMOD_CONTROL);
+        EXPECT_EQ(amount->GetValue(), c.shows) << c.name;
+        EXPECT_EQ(refused, c.refused == 0 ? std::vector<wxUniChar>() : std::vector<wxUniChar>{c.refused}) << c.name;
+    }
+    // What Ctrl+C copied, shown with the locale's point, pastes back as itself.
+    amount->SetLocaleNumbers(true);
+    amount->SetRawValue("1234.5");
+    ASSERT_TRUE(TabToAmount());
+    Key('c', wxMOD_CONTROL);
+    amount->SetRawValue("");
+    ASSERT_TRUE(TabToAmount());
+    Key('v', wxMOD_CONTROL);
+    EXPECT_EQ(amount->GetRawValue(), "1234.50");
+    EXPECT_EQ(Shown(amount), U8("__1234,50€"));
+    // And so does SetValue of it with the locale's numbers no longer shown.
+    amount->SetLocaleNumbers(false);
+    amount->SetValue(U8("__1234,50€"));
+    EXPECT_EQ(amount->GetValue(), U8("__1234.50€"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GermanAndFrench, LocaleTest,
     ::testing::Values(Layout{"de", "de_DE", "1.234,56"}, Layout{"fr", "fr_FR", "1\u202F234,56"}),

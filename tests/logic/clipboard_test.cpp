@@ -193,8 +193,8 @@ TEST(PasteIntoMask, GivesBackWhatAFieldShows)
         {6, DIGITS, U8("(   .  )2009/12/34--567€"), U8("(   .  )2009/12/34--567€")},
         {4, AMOUNT, U8("____50.00€"), U8("____50.00€")},
         {5, "#####.##", "-__12.50", "-__12.50"},
-        // Right-aligned: no text is zero, a number is laid in as the number it is,
-        // one too long for the slots slot by slot.
+        // Right-aligned: no text is zero, a number is laid in as the number it is;
+        // a decimal field refuses whole one too long for its slots, or no number.
         {4, AMOUNT, "", U8("_____0.00€")},
         {5, "#####.##", " ", "+___0.00"},
         {4, AMOUNT, "12.50", U8("____12.50€")},
@@ -202,8 +202,8 @@ TEST(PasteIntoMask, GivesBackWhatAFieldShows)
         {2, "#####", "42", "___42"},
         {3, "#####", "-42", "-__42"},
         {5, "#####.##", "-12.5", "-__12.50"},
-        {4, AMOUNT, "1234567", U8("123456.7_€")},
-        {4, AMOUNT, "12a", U8("12____.__€")},
+        {4, AMOUNT, "1234567", U8("______.__€")},
+        {4, AMOUNT, "12a", U8("______.__€")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PasteIntoMask(c.kind, c.mask, c.text), c.shown) << c.text;

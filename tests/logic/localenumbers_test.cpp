@@ -3,6 +3,7 @@
 // the locale's characters are handed in, as the control hands in wxUILocale's.
 #include "core/keymap.h"
 #include "core/numberchars.h"
+#include "maskctrl/maskformat.h"
 
 #include <wx/defs.h>
 
@@ -126,7 +127,7 @@ TEST(LocaleNumber, APastedNumberIsReadAsTheLocaleWritesIt)
         {"the field's own text", 4, AMOUNT, empty, 0, 10, U8("__1234.56€"), GERMAN, U8("__1234.56€")},
         // Three decimals: the text the field shows, though it reads as a German number too.
         {"the field's own full text", 4, "#.###", "0.000", 0, 5, "1.234", GERMAN, "1.234"},
-        {"in the C locale a comma is refused", 4, AMOUNT, empty, 0, 10, "12,50", C, U8("1250__.__€")},
+        {"in the C locale «12,50» is no number", 4, AMOUNT, empty, 0, 10, "12,50", C, empty},
         {"other kinds read nothing of the locale", 2, "#####", "_____", 0, 5, "1.234", GERMAN, "1234_"},
     };
     for (const PasteCase& c : cases)
@@ -141,6 +142,158 @@ TEST(LocaleNumber, APastedNumberIsReadAsTheLocaleWritesIt)
     // What SetValue and ChangeValue show.
     EXPECT_EQ(PasteIntoMask(4, AMOUNT, "1.234,56", nullptr, GERMAN), U8("__1234.56€"));
     EXPECT_EQ(PasteIntoMask(4, AMOUNT, U8("__1234.56€"), nullptr, GERMAN), U8("__1234.56€"));
+}
+
+TEST(LocaleNumber, ANumberHandedOverWholeIsReadAsAWhole)
+{
+    struct Case
+    {
+        const char* name;
+        wxString text;
+        NumberChars chars;
+        bool read;
+        wxString plain;     // the number read
+        size_t offending;   // else the first character neither reading takes
+    };
+    const wxString euro = U8("€");
+    const Case cases[] = {
+        {"German", "1.234,56", GERMAN, true, "1234.56", 0},
+        {"German with a plain space", "1 234,56", GERMAN, true, "1234.56", 0},
+        {"a no-break space", U8("1 234,56"), GERMAN, true, "1234.56", 0},
+        {"a narrow no-break space", U8("1 234 567,8"), GERMAN, true, "1234567.8", 0},
+        {"an apostrophe", "1'234,56", GERMAN, true, "1234.56", 0},
+        {"English under German", "1,234.56", GERMAN, true, "1234.56", 0},
+        {"the point under German", "12.50", GERMAN, true, "12.50", 0},
+        {"a German grouping wins", "1.234", GERMAN, true, "1234", 0},
+        {"a first group of three", "123.456,78", GERMAN, true, "123456.78", 0},
+        {"no group begins with a zero", "0.500", GERMAN, true, "0.500", 0},
+        {"German under French", "1.234,56", FRENCH, false, "", 5},
+        {"English under French", "1,234.56", FRENCH, true, "1234.56", 0},
+        {"French", U8("-1 234,5"), FRENCH, true, "-1234.5", 0},
+        {"a currency sign before", U8("€5,758.25"), C, true, "5758.25", 0},
+        {"a sign and the sign", U8("-$ 1,000"), C, true, "-1000", 0},
+        {"the mask's literal after", U8("12,50 €"), GERMAN, true, "12.50", 0},
+        {"English in C", "59,631.1", C, true, "59631.1", 0},
+        {"a space in C", "1 234.5", C, true, "1234.5", 0},
+        {"blanks are no number", U8("  "), C, true, "", 0},
+        {"two points", "1.2.3", C, false, "", 3},
+        {"a group of two", "1,23", C, false, "", 1},
+        {"mixed groupings", "1.234 567", GERMAN, false, "", 5},
+        {"a letter", "12a", C, false, "", 2},
+        {"a sign alone", "-", C, false, "", 0},
+        {"only a currency sign", euro, C, false, "", 0},
+        {"a literal not of the mask", "#12", C, false, "", 0},
+    };
+    for (const Case& c : cases)
+    {
+        wxString plain = "untouched";
+        size_t offending = 99;
+        EXPECT_EQ(ReadWholeNumber(c.text, c.chars, euro, plain, &offending), c.read) << c.name;
+        EXPECT_EQ(plain, c.read ? c.plain : wxString("untouched")) << c.name;
+        if (!c.read)
+        {
+            EXPECT_EQ(offending, c.offending) << c.name;
+        }
+    }
+}
+
+// Pasted over the whole amount (after Tab, Ctrl+A) or given to SetValue: the
+// number meant, or nothing at all, never another number.
+TEST(LocaleNumber, APasteOverTheWholeAmountShowsTheNumberMeantOrNothing)
+{
+    struct Case
+    {
+        const char* name;
+        wxString pasted;
+        NumberChars chars;
+        wxString shows;
+        MaskRefusal why;
+        wxUniChar refused;
+    };
+    const wxString before = U8("____42.00€");
+    const MaskRefusal NONE = MaskRefusal::NONE, KIND = MaskRefusal::NOT_OF_KIND, END = MaskRefusal::PAST_END;
+    const Case cases[] = {
+        {"English under German", "1,234.56", GERMAN, U8("__1234.56€"), NONE, 0},
+        {"German with a plain space", "1 234,56", GERMAN, U8("__1234.56€"), NONE, 0},
+        {"a first group of three", "123.456,78", GERMAN, U8("123456.78€"), NONE, 0},
+        {"German under French", "1.234,56", FRENCH, before, KIND, ','},
+        {"English under French", "1,234.56", FRENCH, U8("__1234.56€"), NONE, 0},
+        {"the mask's euro before", U8("€5,758.25"), C, U8("__5758.25€"), NONE, 0},
+        {"English in C", "59,631.1", C, U8("_59631.10€"), NONE, 0},
+        {"two points are no number", "1.2.3", C, before, KIND, '.'},
+        {"a letter", "12a", C, before, KIND, 'a'},
+        {"too long for the slots", "1234567", C, before, END, '1'},
+        {"too long once grouped", "1.234.567", GERMAN, before, END, '1'},
+        // Left open: more decimals than the mask's are rounded, as SetRawValue rounds them.
+        {"more decimals", "12,345", GERMAN, U8("____12.35€"), NONE, 0},
+        {"an unsigned kind refuses the sign", "-12,5", GERMAN, U8("____12.50€"), KIND, '-'},
+        {"no text is zero", "", GERMAN, U8("_____0.00€"), NONE, 0},
+        {"in the mask's shape, slot by slot", U8("1.2.3_.__€"), C, U8("1.2.3_.__€"), NONE, 0},
+    };
+    for (const Case& c : cases)
+    {
+        FieldState state{4, AMOUNT, 0, 10, false};
+        state.numbers = c.chars;
+        const KeyEdit edit = EditForPaste(state, before, 0, 10, c.pasted);
+        wxString text = before;
+        long caret = 0;
+        SimulateEdit(4, AMOUNT, edit, text, caret);
+        EXPECT_EQ(text, c.shows) << c.name;
+        EXPECT_EQ(edit.refusal, c.why) << c.name;
+        EXPECT_EQ(edit.refused, c.refused) << c.name;
+        // SetValue: the same, and a text refused whole leaves the field's own.
+        KeyEdit refusal;
+        EXPECT_EQ(PasteIntoMask(CompileMask(4, AMOUNT), c.pasted, &refusal, c.chars, &before), c.shows) << c.name;
+        EXPECT_EQ(refusal.refusal, c.why) << c.name;
+    }
+    // Without the field's text a value refused whole shows the bare mask.
+    EXPECT_EQ(PasteIntoMask(4, AMOUNT, "12a"), U8("______.__€"));
+}
+
+// The field's own text, shown with «.» or with the locale's point, reads back
+// as itself: SetValue(GetValue()) changes nothing, nor does a paste of a copy.
+TEST(LocaleNumber, TheFieldsOwnTextReadsBackAsItself)
+{
+    const wxString values[] = {"", "0", "12.5", "1234.56", "123456.78", "0.05", "100000"};
+    const struct
+    {
+        int kind;
+        wxString mask;
+    } fields[] = {{4, AMOUNT}, {5, SIGNED}, {4, "#.###"}, {5, "##############.##"}};
+    for (const auto& field : fields)
+        for (const NumberChars& chars : {C, GERMAN, FRENCH})
+            for (const wxString& value : values)
+            {
+                const MaskLayout layout = CompileMask(field.kind, field.mask);
+                const wxString shown = RenderValue(layout, value).display;
+                wxString withPoint = shown;
+                if (layout.lastPoint != wxString::npos && withPoint[layout.lastPoint] == '.')
+                    withPoint[layout.lastPoint] = chars.point;
+                for (const wxString& text : {shown, withPoint})
+                {
+                    KeyEdit refusal;
+                    EXPECT_EQ(PasteIntoMask(layout, text, &refusal, chars), shown) << field.mask << " " << text;
+                    EXPECT_EQ(refusal.refusal, MaskRefusal::NONE) << field.mask << " " << text;
+                    FieldState state{layout, 0, static_cast<long>(shown.length()), false};
+                    state.numbers = chars;
+                    wxString after = shown;
+                    long caret = 0;
+                    SimulateEdit(layout, EditForPaste(state, shown, 0, state.last, text), after, caret);
+                    EXPECT_EQ(after, shown) << field.mask << " " << text;
+                }
+            }
+}
+
+TEST(LocaleNumber, APasteOverPartOfTheAmountKeepsTheRest)
+{
+    // Over positions 4 to 10 of «__1234.75€»: the digits before stay.
+    FieldState state{4, AMOUNT, 4, 10, false};
+    const wxString text = U8("__1234.75€");
+    wxString after = text;
+    long caret = 4;
+    SimulateEdit(4, AMOUNT, EditForPaste(state, text, 4, 10, "9"), after, caret);
+    EXPECT_EQ(after, U8("__129_.__€"));
+    EXPECT_EQ(ExtractRawValue(4, AMOUNT, after), "129.00");
 }
 
 } // namespace

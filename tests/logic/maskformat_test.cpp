@@ -66,7 +66,7 @@ TEST(FormatNumber, WritesPlainDecimalsAsTheirDoubleIsWritten)
     const wxString alphabet = "-+.0159";
     std::vector<wxString> texts{"", "123456789012345", "1234567890123.45", "12345678901234.5",
                                 "9999999999999.99", "0.000000000000001", "00000000000000000000000001.5",
-                                "123456789012345678", "-0", "+0.0", "0.", ".5", "-.05"};
+                                "-0", "+0.0", "0.", ".5", "-.05"};
     std::vector<wxString> shorter{""};
     for (int length = 1; length <= 5; ++length)
     {
@@ -96,6 +96,32 @@ TEST(FormatNumber, WritesPlainDecimalsAsTheirDoubleIsWritten)
             EXPECT_EQ(FormatNumber(field.kind, mask, text), FormatFixed(ReadNumber(text), format))
                 << "mask «" << mask << "» text «" << text << "»";
     }
+}
+
+// Past the 15 digits a double holds, the digits handed over are kept: the
+// double of «99999999999999.99» is written «99999999999999.98».
+TEST(FormatNumber, KeepsTheDigitsOfANumberLongerThanADoubleHolds)
+{
+    struct Case
+    {
+        int kind;
+        wxString mask;
+        wxString text;
+        wxString written;
+    };
+    const Case cases[] = {
+        {4, "##############.##", "99999999999999.99", "99999999999999.99"},
+        {4, "##############.##", "99999999999999.9", "99999999999999.90"},
+        {5, "##################", "-123456789012345678", "-123456789012345678"},
+        {4, "##############.##", "00012345678901234567.8", "12345678901234567.80"},
+        {4, "#########################.##", "1234567890123456789012345.5", "1234567890123456789012345.50"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatNumber(c.kind, c.mask, c.text), c.written) << c.text;
+    EXPECT_EQ(FormatFixed(ReadNumber("99999999999999.99"), FixedFormat()), "99999999999999.98");
+    const Rendering rendering = RenderValue(4, "##############.##", "99999999999999.99");
+    EXPECT_EQ(rendering.display, "99999999999999.99");
+    EXPECT_TRUE(ShowsWholeValue(4, "##############.##", rendering));
 }
 
 TEST(FormatNumber, ShowsAWholeNumberWhenADecimalMaskHasNoPoint)
