@@ -621,6 +621,13 @@ wxString LiteralChars(const MaskLayout& layout)
     return literals;
 }
 
+// Whether a decimal field shows what it shows empty (the rendering of no value).
+bool HoldsNoNumber(const MaskLayout& layout, const wxString& text)
+{
+    return layout.decimal && !layout.Unmasked() && text.length() == layout.bare.length() &&
+           text == RenderValue(layout, wxString()).display;
+}
+
 enum class WholeNumber
 {
     NOT_WHOLE,  // no number handed over whole: the paste's other rules take it
@@ -700,10 +707,9 @@ KeyEdit PasteInput(const FieldState& field, const wxString& text, long from, lon
     return edit;
 }
 
-} // namespace
-
-KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, long to,
-                     const wxString& pastedText)
+// The paste's rules over [from, to), which the clipboard and the changes the
+// key map did not make share.
+KeyEdit PasteOver(const FieldState& field, const wxString& text, long from, long to, const wxString& pastedText)
 {
     ClampSelection(field, from, to);
     KeyEdit whole;
@@ -726,6 +732,19 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
     if (field.layout.input)
         return PasteInput(field, text, from, to, pasted);
     return LaySlots(field, text, from, to, pasted);
+}
+
+} // namespace
+
+KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, long to,
+                     const wxString& pasted)
+{
+    // A decimal field that holds no number yet takes a paste at its caret as
+    // one over all of it: «960» at the start of «_____0.00€» is 960, not 9600
+    // joined with the zero shown (a commit of the input method is typed, and joins).
+    if (from == to && HoldsNoNumber(field.layout, text))
+        return PasteOver(field, text, 0, field.last, pasted);
+    return PasteOver(field, text, from, to, pasted);
 }
 
 wxString PasteIntoMask(const MaskLayout& layout, const wxString& text, KeyEdit* refusal,
@@ -812,7 +831,7 @@ KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
     was.numbers = field.numbers;
     wxString fixed = before;
     long fixedCaret = static_cast<long>(head);
-    const KeyEdit pasted = EditForPaste(was, before, static_cast<long>(head),
+    const KeyEdit pasted = PasteOver(was, before, static_cast<long>(head),
                                         static_cast<long>(removedEnd), after.Mid(head, inserted));
     SimulateEdit(field.layout, pasted, fixed, fixedCaret);
     KeyEdit edit = ReplaceDifference(after, fixed, fixedCaret);

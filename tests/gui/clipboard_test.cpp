@@ -117,14 +117,15 @@ TEST_F(ClipboardTest, CtrlCInTheFreeFieldWritesNothingIntoIt)
 TEST_F(ClipboardTest, CtrlVIntoTheAmountSkipsLettersThenReturnTidiesIt)
 {
     MaskTextCtrl* amount = m_dialog->m_amountText;
+    amount->SetRawValue("5"); // a number shown: the paste goes in at the caret
     SetClipboardText("12ab34");
     Focus(amount, 0);
     Ctrl('v');
-    EXPECT_EQ(amount->GetValue(), U8("1234_0.00€"));
+    EXPECT_EQ(amount->GetValue(), U8("1234_5.00€"));
     EXPECT_EQ(amount->GetInsertionPoint(), 4);
     m_input.Char(WXK_RETURN);
     Settle();
-    EXPECT_EQ(amount->GetValue(), U8("_12340.00€"));
+    EXPECT_EQ(amount->GetValue(), U8("_12345.00€"));
 }
 
 TEST_F(ClipboardTest, CtrlVIntoTheFreeFieldInserts)
@@ -285,9 +286,9 @@ TEST_F(ClipboardTest, MiddleClickPastesThePrimarySelectionThroughTheMask)
 {
     MaskTextCtrl* amount = m_dialog->m_amountText;
     Focus(amount, 0);
-    SetClipboardText("7x8", true); // after the focus, whose selection takes the primary
+    SetClipboardText("78", true); // after the focus, whose selection takes the primary
     Click(amount, wxMOUSE_BTN_MIDDLE);
-    EXPECT_EQ(amount->GetValue(), U8("78___0.00€"));
+    EXPECT_EQ(amount->GetValue(), U8("____78.00€")); // the empty amount takes the number whole
     // The toolkit frees only the clipboard's data at exit, not the primary's.
     wxTheClipboard->UsePrimarySelection(true);
     wxTheClipboard->Clear();
@@ -310,17 +311,17 @@ TEST_F(ClipboardTest, ACopyAfterAMiddleClickPasteGoesToTheClipboard)
         amount->ClearValue();
         SetClipboardText("before");
         Focus(amount, 0);
-        SetClipboardText("7x8", true);
+        SetClipboardText("78", true);
         Pump(2 * wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC)); // no double click with the last one
         Click(amount, wxMOUSE_BTN_MIDDLE);
-        ASSERT_EQ(amount->GetValue(), U8("78___0.00€")) << "key " << c.key;
+        ASSERT_EQ(amount->GetValue(), U8("____78.00€")) << "key " << c.key;
         Ctrl('a');
         m_input.Char(c.key, c.modifiers);
         Settle();
         ASSERT_EQ(RunProgram({"sh", "-c", "xclip -selection clipboard -o >" + file}), "") << "key " << c.key;
         std::ifstream copied(file, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(copied)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(text, "78___0.00€") << "key " << c.key;
+        EXPECT_EQ(text, "____78.00€") << "key " << c.key;
     }
     std::remove(file.c_str());
     wxTheClipboard->UsePrimarySelection(true);

@@ -657,7 +657,7 @@ TEST_F(FlowTest, ShiftInsertPastesAtTheCaret)
         wxString shows;
     };
     const Case cases[] = {
-        {m_dialog->m_amountText, 2, U8("__42_0.00€")},
+        {m_dialog->m_amountText, 2, U8("____42.00€")}, // the empty amount takes it whole
         {m_dialog->m_digitText, 1, U8("(42 .  )2009/12/34--567€")},
         {m_dialog->m_freeText, 1, U8("€42Farovelund")},
     };

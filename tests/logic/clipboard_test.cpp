@@ -74,8 +74,12 @@ TEST(Paste, GoesInAsIfTypedThroughTheMask)
          "2009/12/34", U8("(___.__)2009/12/34--___€"), 18},
         {"literals at both ends", 6, DIGITS, U8("(___.__)____/__/__--___€"), 0, 0,
          "(1 3.45)", U8("(1 3.45)____/__/__--___€"), 8},
-        {"the amount skips letters", 4, AMOUNT, U8("_____0.00€"), 0, 0, "12ab34", U8("1234_0.00€"), 4},
-        {"the amount's euro is refused", 4, AMOUNT, U8("_____0.00€"), 0, 0, U8("€5"), U8("5____0.00€"), 1},
+        {"the amount skips letters", 4, AMOUNT, U8("____12.00€"), 0, 0, "ab34", U8("34__12.00€"), 2},
+        {"the amount's euro is refused", 4, AMOUNT, U8("____12.00€"), 0, 0, U8("€5"), U8("5___12.00€"), 1},
+        // The empty amount takes a number pasted at its caret whole, or nothing.
+        {"the empty amount takes the number", 4, AMOUNT, U8("_____0.00€"), 3, 3, "42", U8("____42.00€"), 9},
+        {"the empty amount refuses letters whole", 4, AMOUNT, U8("_____0.00€"), 0, 0, "12ab34",
+         U8("_____0.00€"), 0},
         // As typed: the sign goes to position 0 and leaves the caret at 1.
         {"a sign goes to position 0", 5, "#####.##", "+__12.50", 3, 3, "-7", "-7_12.50", 2},
         {"nothing fits at the end", 1, ALPHA, "ABCD-EFGHIJ", 11, 11, "KLM", "ABCD-EFGHIJ", 11},

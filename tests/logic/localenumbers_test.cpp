@@ -122,8 +122,8 @@ TEST(LocaleNumber, APastedNumberIsReadAsTheLocaleWritesIt)
         {"French", 4, AMOUNT, empty, 0, 10, U8("1\u202F234,56"), FRENCH, U8("__1234.56€")},
         {"the point's form still", 4, AMOUNT, empty, 0, 10, "12.50", GERMAN, U8("____12.50€")},
         {"a group of three", 4, AMOUNT, empty, 0, 10, "1.234", GERMAN, U8("__1234.00€")},
-        {"at the caret, as typed", 4, AMOUNT, empty, 0, 0, "12,5", GERMAN, U8("12.5_0.00€")},
-        {"at the caret, grouped", 4, AMOUNT, empty, 0, 0, "1.234", GERMAN, U8("1234_0.00€")},
+        {"at the caret of the empty amount", 4, AMOUNT, empty, 0, 0, "12,5", GERMAN, U8("____12.50€")},
+        {"at the caret, grouped", 4, AMOUNT, empty, 0, 0, "1.234", GERMAN, U8("__1234.00€")},
         {"the field's own text", 4, AMOUNT, empty, 0, 10, U8("__1234.56€"), GERMAN, U8("__1234.56€")},
         // Three decimals: the text the field shows, though it reads as a German number too.
         {"the field's own full text", 4, "#.###", "0.000", 0, 5, "1.234", GERMAN, "1.234"},
@@ -294,6 +294,35 @@ TEST(LocaleNumber, APasteOverPartOfTheAmountKeepsTheRest)
     SimulateEdit(4, AMOUNT, EditForPaste(state, text, 4, 10, "9"), after, caret);
     EXPECT_EQ(after, U8("__129_.__€"));
     EXPECT_EQ(ExtractRawValue(4, AMOUNT, after), "129.00");
+}
+
+// At a caret the paste keeps the slot-by-slot rule, but in an empty amount,
+// where the number pasted would join the zero shown.
+TEST(LocaleNumber, APasteAtTheCaretOfAnEmptyAmountIsTheNumberPasted)
+{
+    struct Case
+    {
+        const char* name;
+        wxString text;
+        long caret;
+        const char* pasted;
+        wxString raw;
+    };
+    const Case cases[] = {
+        {"at the start of the empty amount", U8("_____0.00€"), 0, "960", "960.00"},
+        {"in its middle", U8("_____0.00€"), 3, "12.5", "12.50"},
+        {"with the currency sign", U8("_____0.00€"), 0, "63 €", "63.00"},
+        {"no number leaves it", U8("_____0.00€"), 0, "abc", "0.00"},
+        {"a number shown keeps the rule", U8("____12.00€"), 2, "9", "912.00"},
+    };
+    for (const Case& c : cases)
+    {
+        FieldState state{4, AMOUNT, c.caret, 10, false};
+        wxString after = c.text;
+        long caret = c.caret;
+        SimulateEdit(4, AMOUNT, EditForPaste(state, c.text, c.caret, c.caret, U8(c.pasted)), after, caret);
+        EXPECT_EQ(ExtractRawValue(4, AMOUNT, after), c.raw) << c.name;
+    }
 }
 
 } // namespace
