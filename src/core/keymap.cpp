@@ -621,11 +621,32 @@ wxString LiteralChars(const MaskLayout& layout)
     return literals;
 }
 
-// Whether a decimal field shows what it shows empty (the rendering of no value).
+// Whether a decimal field reads as it reads empty: zero, whatever sign it shows.
 bool HoldsNoNumber(const MaskLayout& layout, const wxString& text)
 {
-    return layout.decimal && !layout.Unmasked() && text.length() == layout.bare.length() &&
-           text == RenderValue(layout, wxString()).display;
+    if (!layout.decimal || layout.Unmasked() || text.length() != layout.bare.length())
+        return false;
+    wxString number = ExtractRawValue(layout, text);
+    wxString none = ExtractRawValue(layout, layout.bare);
+    if (layout.signedKind)
+    {
+        number.erase(0, 1);
+        none.erase(0, 1);
+    }
+    return number == none;
+}
+
+// A text the field could show: the mask's shape, and in every slot a blank or
+// a character of the kind («-52,806.25» has the shape of «#######.##» by
+// chance, but a «,» in a slot).
+bool IsFieldsOwnText(const MaskLayout& layout, const wxString& text)
+{
+    if (!KeepsMaskShape(layout, text))
+        return false;
+    for (size_t i = 0; i < layout.positions.size(); ++i)
+        if (layout.positions[i].cls != SlotClass::LITERAL && text[i] != layout.blank && !layout.kindChars(text[i]))
+            return false;
+    return true;
 }
 
 enum class WholeNumber
@@ -645,7 +666,7 @@ WholeNumber TakesWholeDecimal(const FieldState& field, const wxString& text, lon
 {
     const MaskLayout& layout = field.layout;
     if (!layout.decimal || layout.fill != MaskFill::RIGHT || from != 0 || to < field.last ||
-        static_cast<long>(text.length()) != layout.Length() || KeepsMaskShape(layout, pasted))
+        static_cast<long>(text.length()) != layout.Length() || IsFieldsOwnText(layout, pasted))
         return WholeNumber::NOT_WHOLE;
     wxString number;
     size_t offending = 0;

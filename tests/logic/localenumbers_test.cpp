@@ -323,6 +323,16 @@ TEST(LocaleNumber, APasteAtTheCaretOfAnEmptyAmountIsTheNumberPasted)
         SimulateEdit(4, AMOUNT, EditForPaste(state, c.text, c.caret, c.caret, U8(c.pasted)), after, caret);
         EXPECT_EQ(ExtractRawValue(4, AMOUNT, after), c.raw) << c.name;
     }
+    // A signed field's zero, whatever sign it shows, is empty too.
+    const wxString signedAmount = "#######.##";
+    for (const wxString& zero : {wxString("+_____0.00"), wxString("-_____0.00")})
+    {
+        FieldState state{5, signedAmount, 0, 10, false};
+        wxString after = zero;
+        long caret = 0;
+        SimulateEdit(5, signedAmount, EditForPaste(state, zero, 0, 0, "-52,806.25"), after, caret);
+        EXPECT_EQ(ExtractRawValue(5, signedAmount, after), "-52806.25") << zero;
+    }
 }
 
 } // namespace
