@@ -345,6 +345,7 @@ private:
     MASKCTRL_LOCAL bool HasUntoldChange() const;
     MASKCTRL_LOCAL void TakeInUntoldChange();
     MASKCTRL_LOCAL void Reconcile();
+    MASKCTRL_LOCAL void LiftNativeLimit();
     MASKCTRL_LOCAL void KeepCaretAfterForeignChange();
     MASKCTRL_LOCAL void RestoreKeptCaret();
     MASKCTRL_LOCAL void OnLeftDown(wxMouseEvent& event);

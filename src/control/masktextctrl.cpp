@@ -692,6 +692,7 @@ void MaskTextCtrl::ClickDefaultButton()
 // text as it was) is laid into the mask first, so that the edit finds slots.
 FieldState MaskTextCtrl::State()
 {
+    LiftNativeLimit();
     TakeInUntoldChange();
     LayIntoMask();
     FieldState state{m_private->layout, GetInsertionPoint(), GetLastPosition(),
@@ -926,6 +927,17 @@ bool MaskTextCtrl::HasUntoldChange() const
 void MaskTextCtrl::Reconcile()
 {
     const wxString changed = GetValue();
+    // GTK's SetMaxLength cuts the text's tail before the limit is set: what
+    // stood there comes back once the limit is seen (LiftNativeLimit).
+    const wxString& before = m_private->shown;
+    if (!m_private->layout.Unmasked() && changed.length() < before.length() && before.StartsWith(changed))
+    {
+        m_private->cutByLimit = before;
+        CallAfter([this] {
+            LiftNativeLimit();
+            m_private->cutByLimit.clear(); // no limit by now: the tail went for another reason
+        });
+    }
     // wxGTK: the input method's commit during a key press first deletes the
     // selection the key found, whether the field then types it, refuses it or
     // it is empty; the deleted characters come back, and the commit goes over
@@ -956,6 +968,25 @@ void MaskTextCtrl::Reconcile()
     ApplyEdit(EditForForeignChange(state, m_private->shown, changed));
 }
 
+// Left open: SetMaxLength (the toolkit's, which the ABI keeps this class from
+// overriding) limits a field without a mask only; a masked field's length is
+// its mask's, so a native limit found on it is lifted before its next change
+// and when the toolkit is next idle, and the text the limit cut comes back.
+void MaskTextCtrl::LiftNativeLimit()
+{
+    Private& state = *m_private;
+    if (!state.masked || state.layout.Unmasked() || IsMultiLine() || !HasNativeLimit(this))
+        return;
+    const wxString cut = state.cutByLimit;
+    state.cutByLimit.clear();
+    wxTextCtrl::SetMaxLength(0);
+    if (!cut.empty() && cut != GetValue())
+    {
+        OwnChange change(this);
+        ShowDisplay(cut);
+    }
+}
+
 void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
 {
     Private& state = *m_private;
@@ -969,6 +1000,8 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
         wxTextCtrl::DoSetValue(ShowPlaceholders(state.layout, value, state.shownPlaceholder, 0, state.shownPoint), flags);
         return;
     }
+    state.cutByLimit.clear(); // the new value replaces what a limit cut
+    LiftNativeLimit();
     OwnChange change(this, (flags & SetValue_SendEvent) != 0 ? OwnChange::ALWAYS : OwnChange::NEVER, true);
     if (state.layout.Unmasked())
     {

@@ -79,6 +79,7 @@ struct MaskTextCtrl::Private
     TypingKey keptSelection; // a refused character's selection, until restored (pending)
     TypingKey keyFound;      // the selection the last key-down found, which GTK may delete ahead of a commit
     bool selectionRestored = false; // a change put that selection back; typing goes over it
+    wxString cutByLimit; // the text before GTK cut its tail, which a native limit may have done
     bool composing = false; // a dead or Compose key went to the input method, its commit still to come
 };
 

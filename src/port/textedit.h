@@ -11,4 +11,8 @@ class wxTextCtrl;
 // file per port (textedit_gtk.cpp, textedit_other.cpp).
 void ReplaceRange(wxTextCtrl* field, long from, long to, const wxString& text);
 
+// Whether the native control has a length limit of its own (SetMaxLength's),
+// which a masked field, whose mask holds its length, does without.
+bool HasNativeLimit(wxTextCtrl* field);
+
 #endif

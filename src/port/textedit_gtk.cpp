@@ -138,3 +138,9 @@ void ReplaceRange(wxTextCtrl* field, long from, long to, const wxString& text)
     g_object_thaw_notify(G_OBJECT(widget));
     field->m_imKeyEvent = imKeyEvent;
 }
+
+bool HasNativeLimit(wxTextCtrl* field)
+{
+    auto* const widget = static_cast<GtkWidget*>(field->GetHandle());
+    return GTK_IS_ENTRY(widget) && gtk_entry_get_max_length(GTK_ENTRY(widget)) != 0;
+}

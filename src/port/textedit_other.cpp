@@ -4,6 +4,19 @@
 #include "port/textedit.h"
 
 #include <wx/textctrl.h>
+#ifdef __WXMSW__
+#include <wx/msw/wrapwin.h>
+#endif
+
+bool HasNativeLimit([[maybe_unused]] wxTextCtrl* field)
+{
+#ifdef __WXMSW__
+    // wx lifts the limit with the EDIT control's largest, far above 64 Ki characters.
+    return !field->IsMultiLine() && ::SendMessage(static_cast<HWND>(field->GetHandle()), EM_GETLIMITTEXT, 0, 0) < 0xFFFF;
+#else
+    return false;
+#endif
+}
 
 void ReplaceRange(wxTextCtrl* field, long from, long to, const wxString& text)
 {

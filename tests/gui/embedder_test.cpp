@@ -159,6 +159,35 @@ TEST_F(EmbedderTest, TheCaretAfterAForeignChangeIsTheFieldsUnlessPlacedSince)
 
 // SetMask leaves the text as it stands; whatever mask came before, the next
 // edit lays it into the new mask first.
+// A masked field's length is its mask's: the toolkit's SetMaxLength limits
+// the field without a mask only, and cuts nothing of a masked one.
+TEST_F(EmbedderTest, SetMaxLengthLimitsOnlyTheFieldWithoutAMask)
+{
+    MaskTextCtrl* alpha = m_dialog->m_alphaText;
+    alpha->SetRawValue("ABCDEFGHIJ");
+    alpha->SetMaxLength(2);
+    Pump(50); // the toolkit idle once
+    EXPECT_EQ(alpha->GetValue(), "ABCD-EFGHIJ");
+    alpha->SetMaxLength(3);
+    alpha->SetValue("WXYZ"); // at once, before the toolkit is idle
+    EXPECT_EQ(alpha->GetValue(), "WXYZ-______");
+    alpha->SetMaxLength(2);
+    alpha->SetHint("a code");
+    alpha->Clear();
+    EXPECT_EQ(alpha->GetValue(), "____-______");
+    ASSERT_TRUE(FocusOn(alpha));
+    alpha->SetInsertionPoint(0);
+    Type("abcd-efg");
+    EXPECT_EQ(alpha->GetValue(), "abcd-efg___");
+
+    MaskTextCtrl* free = m_dialog->m_freeText;
+    free->SetValue("");
+    free->SetMaxLength(3);
+    ASSERT_TRUE(FocusOn(free));
+    Type("abcdef");
+    EXPECT_EQ(free->GetValue(), "abc");
+}
+
 TEST_F(EmbedderTest, AfterAnInputMaskTheNextEditLaysTheTextIntoTheNewMask)
 {
     MaskTextCtrl* alpha = m_dialog->m_alphaText;
