@@ -143,6 +143,10 @@ void CheckForeignChange(FuzzInput& input, const MaskLayout& layout, const wxStri
         ++tail;
     if (head != low || tail != before.length() - high)
         return;
+    // A paste at the caret of an empty decimal field is read whole; a change
+    // from outside is typed there, and joins what the field shows.
+    if (layout.decimal && low == high)
+        return;
     const FieldState was{layout, static_cast<long>(low), static_cast<long>(before.length()), false};
     wxString expected = before;
     long expectedCaret = static_cast<long>(low);
