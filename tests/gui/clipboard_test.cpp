@@ -34,29 +34,6 @@ wxString U8(const char* text)
     return wxString::FromUTF8(text);
 }
 
-wxString ClipboardText(bool primary = false)
-{
-    wxString text;
-    wxTheClipboard->UsePrimarySelection(primary);
-    if (wxTheClipboard->Open())
-    {
-        wxTextDataObject data;
-        if (wxTheClipboard->GetData(data))
-            text = data.GetText();
-        wxTheClipboard->Close();
-    }
-    wxTheClipboard->UsePrimarySelection(false);
-    return text;
-}
-
-void SetClipboardText(const wxString& text, bool primary = false)
-{
-    wxTheClipboard->UsePrimarySelection(primary);
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->SetData(new wxTextDataObject(text));
-    wxTheClipboard->Close();
-    wxTheClipboard->UsePrimarySelection(false);
-}
 
 class ClipboardTest : public DemoTest
 {

@@ -4,6 +4,7 @@
 #include "../support/faultwatch.h"
 
 #include <wx/app.h>
+#include <wx/clipbrd.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/settings.h>
@@ -223,6 +224,30 @@ bool FocusOn(wxWindow* window)
     top->Raise();
     window->SetFocus();
     return WaitUntil([&] { return wxWindow::FindFocus() == window && top->IsActive(); });
+}
+
+wxString ClipboardText(bool primary)
+{
+    wxString text;
+    wxTheClipboard->UsePrimarySelection(primary);
+    if (wxTheClipboard->Open())
+    {
+        wxTextDataObject data;
+        if (wxTheClipboard->GetData(data))
+            text = data.GetText();
+        wxTheClipboard->Close();
+    }
+    wxTheClipboard->UsePrimarySelection(false);
+    return text;
+}
+
+void SetClipboardText(const wxString& text, bool primary)
+{
+    wxTheClipboard->UsePrimarySelection(primary);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+    wxTheClipboard->UsePrimarySelection(false);
 }
 
 wxPoint ScreenPointAt(wxTextCtrl* field, long pos)

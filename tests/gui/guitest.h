@@ -45,6 +45,12 @@ std::string RunProgram(const std::vector<std::string>& command, long timeoutMs =
 // a window manager, showing a window does not activate it).
 bool FocusOn(wxWindow* window);
 
+// The clipboard's text, or the primary selection's, as a program reads it
+// ("" when it has none).
+wxString ClipboardText(bool primary = false);
+// Puts a text on the clipboard, or on the primary selection.
+void SetClipboardText(const wxString& text, bool primary = false);
+
 // The point on the screen where a click puts a single-line field's caret at
 // pos: just inside the character there, at its left edge (at the right edge of
 // the last one, for the end).

@@ -575,46 +575,6 @@ bool PersonTest::TabInto(const Field& field)
     return from == 0 && to == field.control->GetLastPosition();
 }
 
-#ifdef __WXMSW__
-// Where a click puts the caret at pos: Windows' EDIT control puts it at the
-// character boundary nearest the click.
-wxPoint PointAt(MaskTextCtrl* field, long pos)
-{
-    const long last = field->GetLastPosition();
-    const int y = field->GetClientSize().y / 2;
-    const int x = pos < last ? field->PositionToCoords(pos).x + 1
-                             : field->PositionToCoords(last - 1).x +
-                                   field->GetTextExtent(field->GetValue().Last()).x - 1;
-    return field->ClientToScreen(wxPoint(x, y));
-}
-#else
-// Where a click puts the caret at pos: just left of the middle of the
-// character there (right of the middle of the last one, for the end).
-wxPoint PointAt(MaskTextCtrl* field, long pos)
-{
-    const wxString text = field->GetValue();
-    const bool atEnd = pos >= static_cast<long>(text.length());
-    const long character = atEnd ? pos - 1 : pos;
-    const long byte = static_cast<long>(text.Left(character).utf8_str().length()); // HitTest counts UTF-8 bytes
-    const wxSize client = field->GetClientSize();
-    const int y = client.y / 2;
-    int first = -1, last = -1;
-    for (int x = 0; x < client.x; ++x)
-    {
-        long hit = -1;
-        if (field->HitTest(wxPoint(x, y), &hit) == wxTE_HT_ON_TEXT && hit == byte)
-        {
-            if (first < 0)
-                first = x;
-            last = x;
-        }
-    }
-    const int middle = (first + last + 1) / 2;
-    const int x = atEnd ? std::min(middle + 1, last) : std::max(middle - 2, first);
-    return field->ClientToScreen(wxPoint(x, y));
-}
-#endif
-
 // Presses or lets go the left button; presses close together in place and
 // time would be a double click, so a single one waits them out.
 void PersonTest::Press(const wxPoint& point, bool down)
@@ -644,7 +604,7 @@ bool PersonTest::ClickInto(const Field& field, long pos)
     wxTopLevelWindow* top = static_cast<wxTopLevelWindow*>(wxGetTopLevelParent(field.control));
     top->Raise();
     Settle();
-    const wxPoint point = PointAt(field.control, pos);
+    const wxPoint point = ScreenPointAt(field.control, pos);
     Press(point, true);
     Press(point, false);
     return WaitUntil([&] { return wxWindow::FindFocus() == field.control && top->IsActive(); }, 2000);
@@ -656,7 +616,7 @@ bool PersonTest::DragOver(const Field& field, long from, long to)
     wxTopLevelWindow* top = static_cast<wxTopLevelWindow*>(wxGetTopLevelParent(field.control));
     top->Raise();
     Settle();
-    const wxPoint start = PointAt(field.control, from), end = PointAt(field.control, to);
+    const wxPoint start = ScreenPointAt(field.control, from), end = ScreenPointAt(field.control, to);
     Press(start, true);
     const int steps = 8;
     for (int step = 1; step <= steps; ++step)

@@ -14,28 +14,6 @@
 namespace
 {
 
-void SetClipboardText(const wxString& text, bool primary = false)
-{
-    wxTheClipboard->UsePrimarySelection(primary);
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->SetData(new wxTextDataObject(text));
-    wxTheClipboard->Close();
-    wxTheClipboard->UsePrimarySelection(false);
-}
-
-wxString ClipboardText()
-{
-    wxString text;
-    if (wxTheClipboard->Open())
-    {
-        wxTextDataObject data;
-        if (wxTheClipboard->GetData(data))
-            text = data.GetText();
-        wxTheClipboard->Close();
-    }
-    return text;
-}
-
 class ReadOnlyTest : public DemoTest
 {
 public:
