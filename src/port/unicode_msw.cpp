@@ -19,10 +19,20 @@ bool IsFormatChar(wxUint32 code)
            (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF;
 }
 
+// The title-case digraphs (ǅ, ǈ, ǋ, ǲ), which CharUpperBuffW and
+// CharLowerBuffW leave as they are: the capital stands just before each, the
+// small letter just after.
+bool IsTitleCaseDigraph(wxUint32 code)
+{
+    return code == 0x01C5 || code == 0x01C8 || code == 0x01CB || code == 0x01F2;
+}
+
 // Windows maps case one UTF-16 unit at a time: characters beyond the BMP keep theirs.
 wxUniChar MapCase(wxUniChar ch, bool upper)
 {
     const wxUint32 code = ch.GetValue();
+    if (IsTitleCaseDigraph(code))
+        return wxUniChar(upper ? code - 1 : code + 1);
     if (code > 0xFFFF)
         return ch;
     WCHAR unit = static_cast<WCHAR>(code);
