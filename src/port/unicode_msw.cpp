@@ -19,7 +19,7 @@ bool IsFormatChar(wxUint32 code)
            (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF;
 }
 
-// The title-case digraphs (ǅ, ǈ, ǋ, ǲ), which CharUpperBuffW and
+// The title-case digraphs (ǅ, ǈ, ǋ, ǲ), which wine's CharUpperBuffW and
 // CharLowerBuffW leave as they are: the capital stands just before each, the
 // small letter just after.
 bool IsTitleCaseDigraph(wxUint32 code)
