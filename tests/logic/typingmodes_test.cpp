@@ -157,6 +157,8 @@ TEST(NumberEntryFromRight, DigitsShiftInLeftOfThePointAsATillTakesThem)
         {"a zero into an empty integer", MASK_INTEGER, "####", "____", 0, "0", "___0", 4},
         {"zeros into an empty integer", MASK_INTEGER, "####", "____", 0, "00", "___0", 4},
         {"decimals as usual", MASK_DECIMAL, AMOUNT, U8("____12.00€"), 7, "5", U8("____12.50€"), 8},
+        // The point empties nothing: the digits already stand against it.
+        {"the point from the start", MASK_DECIMAL, AMOUNT, U8("___123.00€"), 0, ".5", U8("___123.50€"), 8},
     };
     for (const ModeCase& c : cases)
         ExpectTyped(c, till);
