@@ -33,8 +33,8 @@ public:
 
     // The focus on a field as a person gives it: the first field at start-up,
     // the next by Tab (which selects all); then Home. wxMSW's Tab passes over
-    // a read-only single-line text control (AcceptsFocusFromKeyboard), as
-    // wine's EDIT control does a click: there the field is given the focus.
+    // a read-only single-line text control (AcceptsFocusFromKeyboard), and
+    // under wine a click does not focus one either: there the field is given it.
     void FocusByTab(MaskTextCtrl* field)
     {
         ASSERT_TRUE(FocusOn(m_alpha));
