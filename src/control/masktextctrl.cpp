@@ -420,13 +420,10 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
     FieldState state = State();
     state.selectionFrom = from;
     state.selectionTo = to;
-    // Entry from the right reads the number, typing over a selection its
-    // slots, a decimal field's point the whole-number slots it ends.
-    const wxString text =
-        m_private->numberFromRight || from != to || m_private->layout.decimal ? GetValue() : wxString();
+    const int keyCode = typing.keypadPoint ? int(WXK_NUMPAD_DECIMAL) : key;
+    const wxString text = EditReadsText(state, keyCode, event.GetUnicodeKey()) ? GetValue() : wxString();
     state.text = &text;
-    KeyEdit edit = EditForChar(state, typing.keypadPoint ? int(WXK_NUMPAD_DECIMAL) : key,
-                               event.GetUnicodeKey(), event.GetModifiers());
+    KeyEdit edit = EditForChar(state, keyCode, event.GetUnicodeKey(), event.GetModifiers());
     if (!IsEditable())
         edit = ReadOnlyEdit(edit, key);
     if (edit.op == EditOp::PASS_ON)

@@ -1001,6 +1001,12 @@ bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers)
     return ch != WXK_NONE && !IsControlChar(ch);
 }
 
+bool EditReadsText(const FieldState& field, int keyCode, wxUniChar unicodeKey)
+{
+    return field.numberFromRight || HasSelection(field) ||
+           (field.layout.decimal && NumberChar(field, keyCode, TypedChar(keyCode, unicodeKey)) == MASK_POINT);
+}
+
 KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, int modifiers)
 {
     // Alt keys are the dialog's mnemonics (Alt+Q presses Quit), never typing;

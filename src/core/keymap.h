@@ -123,6 +123,11 @@ struct FieldState
 KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey,
                                  int modifiers = 0);
 
+/// Whether EditForChar reads the field's text (FieldState::text) for this key:
+/// over a selection, in till entry, and for a decimal kind's point. Other keys
+/// are decided without it, and a caller need not fetch it.
+bool EditReadsText(const FieldState& field, int keyCode, wxUniChar unicodeKey);
+
 /// The typing rule for one accepted character: overwrite a slot, move past a
 /// literal, insert without a mask, put a sign at position 0 in the signed kinds.
 KeyEdit EditForInsert(const FieldState& field, wxUniChar ch);
