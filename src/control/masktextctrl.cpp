@@ -547,7 +547,7 @@ void MaskTextCtrl::OnContextMenu(wxContextMenuEvent& event)
         return;
     }
     // From the keyboard (the Menu key, Shift+F10): below the caret, as GTK's own.
-    wxPoint below = PositionToCoords(GetInsertionPoint());
+    wxPoint below = CaretCoords(this, GetInsertionPoint());
     if (below == wxDefaultPosition)
         below = wxPoint(0, 0);
     below.y = GetClientSize().GetHeight();

@@ -2,6 +2,7 @@
 #ifndef MASKCTRL_TEXTEDIT_H
 #define MASKCTRL_TEXTEDIT_H
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 class wxTextCtrl;
@@ -10,6 +11,11 @@ class wxTextCtrl;
 // the caret after it, with as few of the toolkit's changes as it allows, one
 // file per port (textedit_gtk.cpp, textedit_other.cpp).
 void ReplaceRange(wxTextCtrl* field, long from, long to, const wxString& text);
+
+// Where the caret at pos stands in the field's client coordinates, the top of
+// its line: GTK's entry tells no coordinates of a position (PositionToCoords),
+// its text layout does.
+wxPoint CaretCoords(wxTextCtrl* field, long pos);
 
 // Whether the native control has a length limit of its own (SetMaxLength's),
 // which a masked field, whose mask holds its length, does without.

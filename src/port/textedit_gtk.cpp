@@ -17,6 +17,8 @@
 
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 #include <gtk/gtk.h>
 
 namespace
@@ -143,4 +145,23 @@ bool HasNativeLimit(wxTextCtrl* field)
 {
     auto* const widget = static_cast<GtkWidget*>(field->GetHandle());
     return GTK_IS_ENTRY(widget) && gtk_entry_get_max_length(GTK_ENTRY(widget)) != 0;
+}
+
+wxPoint CaretCoords(wxTextCtrl* field, long pos)
+{
+    auto* const widget = static_cast<GtkWidget*>(field->GetHandle());
+    if (!GTK_IS_ENTRY(widget))
+        return field->PositionToCoords(pos);
+    GtkEntry* const entry = GTK_ENTRY(widget);
+    const gchar* const text = gtk_entry_get_text(entry);
+    // Pango takes a byte index within the text, never past its end.
+    const glong length = g_utf8_strlen(text, -1);
+    const glong at = std::clamp(static_cast<glong>(pos), 0L, length);
+    const gint byte = static_cast<gint>(g_utf8_offset_to_pointer(text, at) - text);
+    PangoRectangle caret;
+    pango_layout_get_cursor_pos(gtk_entry_get_layout(entry), gtk_entry_text_index_to_layout_index(entry, byte),
+                                &caret, nullptr);
+    gint x = 0, y = 0;
+    gtk_entry_get_layout_offsets(entry, &x, &y);
+    return wxPoint(x + PANGO_PIXELS(caret.x), y + PANGO_PIXELS(caret.y));
 }

@@ -8,6 +8,11 @@
 #include <wx/msw/wrapwin.h>
 #endif
 
+wxPoint CaretCoords(wxTextCtrl* field, long pos)
+{
+    return field->PositionToCoords(pos);
+}
+
 bool HasNativeLimit([[maybe_unused]] wxTextCtrl* field)
 {
 #ifdef __WXMSW__

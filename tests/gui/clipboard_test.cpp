@@ -229,13 +229,15 @@ TEST_F(ClipboardTest, TheMenuKeyOpensTheMenuBelowTheCaretNotAtThePointer)
     {
         int key;
         int modifiers;
-    } cases[] = {{WXK_MENU, 0}, {WXK_F10, wxMOD_SHIFT}};
+        long caret;
+    } cases[] = {{WXK_MENU, 0, 1}, {WXK_F10, wxMOD_SHIFT, 1}, {WXK_MENU, 0, 12}};
     MaskTextCtrl* digits = m_dialog->m_digitText;
     const wxRect field = digits->GetScreenRect();
-    const wxPoint below = digits->ClientToScreen(wxPoint(0, digits->GetClientSize().y));
     for (const auto& c : cases)
     {
-        Focus(digits, 1);
+        Focus(digits, c.caret);
+        // The caret's left edge, where the character at it begins.
+        const wxPoint below(ScreenPointAt(digits, c.caret).x - 1, digits->ClientToScreen(wxPoint(0, digits->GetClientSize().y)).y);
         m_input.MouseMove(field.GetRight() + 150, field.y - 60);
         Settle();
         wxRect menu;
@@ -251,7 +253,7 @@ TEST_F(ClipboardTest, TheMenuKeyOpensTheMenuBelowTheCaretNotAtThePointer)
         m_input.Char(c.key, c.modifiers);
         EXPECT_TRUE(WaitUntil([&] { return !menu.IsEmpty() && ShownPopupMenu().IsEmpty(); }, 5000)) << c.key;
         watch.Stop();
-        EXPECT_EQ(menu.x, below.x) << "key " << c.key;
+        EXPECT_NEAR(menu.x, below.x, 2) << "key " << c.key << ", caret at " << c.caret;
         EXPECT_EQ(menu.y, below.y) << "key " << c.key;
     }
 }
