@@ -366,7 +366,6 @@ private:
     MASKCTRL_LOCAL void OnMiddleDown(wxMouseEvent& event);
     MASKCTRL_LOCAL void PlaceMiddleClick(const wxMouseEvent& click);
     MASKCTRL_LOCAL void PasteClipboard(bool primary, const wxMouseEvent* click = nullptr);
-    MASKCTRL_LOCAL long PositionAt(const wxPoint& point) const;
     MASKCTRL_LOCAL void GetSelectionOrCaret(long& from, long& to) const;
     MASKCTRL_LOCAL void DeleteSelection();
     MASKCTRL_LOCAL void TellAccessibility();

@@ -590,7 +590,7 @@ void MaskTextCtrl::OnMiddleDown(wxMouseEvent& event)
 // mask at the clicked position, over the selection only when the click is on it.
 void MaskTextCtrl::PlaceMiddleClick(const wxMouseEvent& click)
 {
-    const long at = m_private->layout.Unmasked() ? PositionAt(click.GetPosition()) : GetInsertionPoint();
+    const long at = m_private->layout.Unmasked() ? PositionAtPoint(this, click.GetPosition()) : GetInsertionPoint();
     long from = 0, to = 0;
     GetSelection(&from, &to);
     if (FindFocus() != this)
@@ -612,22 +612,6 @@ void MaskTextCtrl::PasteClipboard(bool primary, const wxMouseEvent* click)
     if (click != nullptr)
         PlaceMiddleClick(*click);
     PasteText(text);
-}
-
-// The caret position nearest a point of the field, as a click puts it.
-long MaskTextCtrl::PositionAt(const wxPoint& point) const
-{
-    long pos = 0;
-    const wxTextCtrlHitTestResult hit = HitTest(point, &pos);
-    const long last = GetLastPosition();
-    if (hit == wxTE_HT_BEYOND)
-        return last;
-    if (hit != wxTE_HT_ON_TEXT || pos >= last)
-        return std::clamp(pos, 0L, last);
-    // The character under the point: its right half is nearer the position after it.
-    const int left = PositionToCoords(pos).x;
-    const int right = PositionToCoords(pos + 1).x;
-    return 2 * point.x > left + right ? pos + 1 : pos;
 }
 
 void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)

@@ -17,6 +17,10 @@ void ReplaceRange(wxTextCtrl* field, long from, long to, const wxString& text);
 // its text layout does.
 wxPoint CaretCoords(wxTextCtrl* field, long pos);
 
+// The caret position nearest a point of the field's client area, as a click
+// puts it (the right half of a character is nearer the position after it).
+long PositionAtPoint(const wxTextCtrl* field, const wxPoint& point);
+
 // Whether the native control has a length limit of its own (SetMaxLength's),
 // which a masked field, whose mask holds its length, does without.
 bool HasNativeLimit(wxTextCtrl* field);

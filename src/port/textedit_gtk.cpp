@@ -18,6 +18,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include <gtk/gtk.h>
 
@@ -164,4 +165,27 @@ wxPoint CaretCoords(wxTextCtrl* field, long pos)
     gint x = 0, y = 0;
     gtk_entry_get_layout_offsets(entry, &x, &y);
     return wxPoint(x + PANGO_PIXELS(caret.x), y + PANGO_PIXELS(caret.y));
+}
+
+long PositionAtPoint(const wxTextCtrl* field, const wxPoint& point)
+{
+    auto* const widget = static_cast<GtkWidget*>(field->GetHandle());
+    if (!GTK_IS_ENTRY(widget))
+    {
+        long pos = 0;
+        field->HitTest(point, &pos);
+        return std::clamp(pos, 0L, field->GetLastPosition());
+    }
+    GtkEntry* const entry = GTK_ENTRY(widget);
+    gint x = 0, y = 0;
+    gtk_entry_get_layout_offsets(entry, &x, &y);
+    // Pango answers in bytes of its layout, and with the half of the character
+    // the point is on (trailing); wx's HitTest gives bytes of the text.
+    int index = 0, trailing = 0;
+    pango_layout_xy_to_index(gtk_entry_get_layout(entry), (point.x - x) * PANGO_SCALE, (point.y - y) * PANGO_SCALE,
+                             &index, &trailing);
+    const gchar* const text = gtk_entry_get_text(entry);
+    const glong length = g_utf8_strlen(text, -1);
+    const gint byte = std::clamp(gtk_entry_layout_index_to_text_index(entry, index), 0, static_cast<gint>(strlen(text)));
+    return std::clamp(g_utf8_pointer_to_offset(text, text + byte) + trailing, 0L, length);
 }

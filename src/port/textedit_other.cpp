@@ -4,6 +4,8 @@
 #include "port/textedit.h"
 
 #include <wx/textctrl.h>
+
+#include <algorithm>
 #ifdef __WXMSW__
 #include <wx/msw/wrapwin.h>
 #endif
@@ -11,6 +13,20 @@
 wxPoint CaretCoords(wxTextCtrl* field, long pos)
 {
     return field->PositionToCoords(pos);
+}
+
+long PositionAtPoint(const wxTextCtrl* field, const wxPoint& point)
+{
+    long pos = 0;
+    const wxTextCtrlHitTestResult hit = field->HitTest(point, &pos);
+    const long last = field->GetLastPosition();
+    if (hit == wxTE_HT_BEYOND)
+        return last;
+    if (hit != wxTE_HT_ON_TEXT || pos >= last)
+        return std::clamp(pos, 0L, last);
+    const int left = field->PositionToCoords(pos).x;
+    const int right = field->PositionToCoords(pos + 1).x;
+    return 2 * point.x > left + right ? pos + 1 : pos;
 }
 
 bool HasNativeLimit([[maybe_unused]] wxTextCtrl* field)

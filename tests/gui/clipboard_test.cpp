@@ -563,6 +563,15 @@ TEST_F(ClipboardTest, AFieldWithoutAMaskPastesNoControlCharacter)
     m_input.MouseClick(wxMOUSE_BTN_MIDDLE);
     EXPECT_TRUE(WaitUntil([&] { return free->GetValue() != start; }, 5000));
     EXPECT_EQ(free->GetValue(), U8("€Farovelundabcde")) << "the middle click";
+    // On a character, after the «€» of three UTF-8 bytes: where a click puts the caret.
+    free->ChangeValue(start);
+    Focus(free, 1);
+    SetClipboardText(pasted, true);
+    m_input.MouseMove(ScreenPointAt(free, 3)); // the left edge of «r»
+    Settle();
+    m_input.MouseClick(wxMOUSE_BTN_MIDDLE);
+    EXPECT_TRUE(WaitUntil([&] { return free->GetValue() != start; }, 5000));
+    EXPECT_EQ(free->GetValue(), U8("€Faabcderovelund")) << "the middle click on «r»";
     wxTheClipboard->UsePrimarySelection(true);
     wxTheClipboard->Clear();
     wxTheClipboard->UsePrimarySelection(false);
