@@ -171,11 +171,7 @@ long PositionAtPoint(const wxTextCtrl* field, const wxPoint& point)
 {
     auto* const widget = static_cast<GtkWidget*>(field->GetHandle());
     if (!GTK_IS_ENTRY(widget))
-    {
-        long pos = 0;
-        field->HitTest(point, &pos);
-        return std::clamp(pos, 0L, field->GetLastPosition());
-    }
+        return field->GetInsertionPoint(); // a text view's middle click is GTK's own
     GtkEntry* const entry = GTK_ENTRY(widget);
     gint x = 0, y = 0;
     gtk_entry_get_layout_offsets(entry, &x, &y);
