@@ -19,15 +19,6 @@
 #else
 #define MASKCTRL_API __declspec(dllimport)
 #endif
-
-/// @def MASKCTRL_LOCAL
-/// Keeps a member of an exported class out of the shared library's interface
-/// (its private functions), where the platform can (ELF).
-#if defined(__GNUC__) && !defined(_WIN32)
-#define MASKCTRL_LOCAL __attribute__((visibility("hidden")))
-#else
-#define MASKCTRL_LOCAL
-#endif
 #elif defined(__GNUC__)
 #define MASKCTRL_API __attribute__((visibility("default")))
 #else
