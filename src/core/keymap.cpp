@@ -946,13 +946,10 @@ KeyEdit TypeOverSelection(const FieldState& field, wxUniChar ch)
 KeyEdit TypePoint(const FieldState& field, long p)
 {
     const MaskLayout& layout = field.layout;
-    long from = p, to = p;
-    if (HasSelection(field))
-    {
-        from = field.selectionFrom;
-        to = field.selectionTo;
-        ClampSelection(field, from, to);
-    }
+    long from = field.selectionFrom, to = field.selectionTo;
+    ClampSelection(field, from, to);
+    if (from == to)
+        from = to = p;
     const long point = layout.lastPoint == wxString::npos ? -1 : static_cast<long>(layout.lastPoint);
     if (point < 0 || from > point)
         return Refuse(MaskRefusal::NOT_OF_KIND, MASK_POINT, from);
@@ -1061,12 +1058,12 @@ KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, 
     const MaskLayout& layout = field.layout;
     if (layout.decimal && ch == MASK_POINT && !layout.Unmasked())
         return TypePoint(field, p);
-    const bool selected = HasSelection(field);
     // An input mask's slots each have a class of their own: typing asks the one
     // the character finds. A kind's literal typed where it stands is no
     // character of the kind, yet steps over itself.
     long from = field.selectionFrom, to = field.selectionTo;
     ClampSelection(field, from, to);
+    const bool selected = from < to;
     const long at = selected ? from : p;
     if (!layout.input && !layout.kindChars(ch) && !IsLiteralAt(layout, at, ch))
         return Refuse(MaskRefusal::NOT_OF_KIND, ch, at);

@@ -15,7 +15,7 @@ void ReplaceRange(wxTextCtrl* field, long from, long to, const wxString& text);
 // Where the caret at pos stands in the field's client coordinates, the top of
 // its line: GTK's entry tells no coordinates of a position (PositionToCoords),
 // its text layout does.
-wxPoint CaretCoords(wxTextCtrl* field, long pos);
+wxPoint CaretCoords(const wxTextCtrl* field, long pos);
 
 // The caret position nearest a point of the field's client area, as a click
 // puts it (the right half of a character is nearer the position after it).
@@ -23,6 +23,6 @@ long PositionAtPoint(const wxTextCtrl* field, const wxPoint& point);
 
 // Whether the native control has a length limit of its own (SetMaxLength's),
 // which a masked field, whose mask holds its length, does without.
-bool HasNativeLimit(wxTextCtrl* field);
+bool HasNativeLimit(const wxTextCtrl* field);
 
 #endif

@@ -142,13 +142,13 @@ void ReplaceRange(wxTextCtrl* field, long from, long to, const wxString& text)
     field->m_imKeyEvent = imKeyEvent;
 }
 
-bool HasNativeLimit(wxTextCtrl* field)
+bool HasNativeLimit(const wxTextCtrl* field)
 {
     auto* const widget = static_cast<GtkWidget*>(field->GetHandle());
     return GTK_IS_ENTRY(widget) && gtk_entry_get_max_length(GTK_ENTRY(widget)) != 0;
 }
 
-wxPoint CaretCoords(wxTextCtrl* field, long pos)
+wxPoint CaretCoords(const wxTextCtrl* field, long pos)
 {
     auto* const widget = static_cast<GtkWidget*>(field->GetHandle());
     if (!GTK_IS_ENTRY(widget))

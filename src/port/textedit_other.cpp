@@ -10,7 +10,7 @@
 #include <wx/msw/wrapwin.h>
 #endif
 
-wxPoint CaretCoords(wxTextCtrl* field, long pos)
+wxPoint CaretCoords(const wxTextCtrl* field, long pos)
 {
     return field->PositionToCoords(pos);
 }
@@ -29,7 +29,7 @@ long PositionAtPoint(const wxTextCtrl* field, const wxPoint& point)
     return 2 * point.x > left + right ? pos + 1 : pos;
 }
 
-bool HasNativeLimit([[maybe_unused]] wxTextCtrl* field)
+bool HasNativeLimit([[maybe_unused]] const wxTextCtrl* field)
 {
 #ifdef __WXMSW__
     // wx lifts the limit with the EDIT control's largest, far above 64 Ki characters.

@@ -51,15 +51,6 @@ protected:
         Settle();
     }
 
-    void Click(MaskTextCtrl* field, int button)
-    {
-        const wxRect rect = field->GetScreenRect();
-        m_input.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
-        Settle();
-        m_input.MouseClick(button);
-        Settle();
-    }
-
     wxUIActionSimulator m_input;
 };
 

@@ -279,6 +279,16 @@ wxPoint ScreenPointAt(wxTextCtrl* field, long pos)
     return field->ClientToScreen(wxPoint(x, y));
 }
 
+void Click(wxWindow* window, int button)
+{
+    wxUIActionSimulator mouse;
+    const wxRect rect = window->GetScreenRect();
+    mouse.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    Settle();
+    mouse.MouseClick(button);
+    Settle();
+}
+
 void Drag(wxTextCtrl* field, long press, long release)
 {
     Pump(2 * wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC));

@@ -56,6 +56,9 @@ void SetClipboardText(const wxString& text, bool primary = false);
 // the last one, for the end).
 wxPoint ScreenPointAt(wxTextCtrl* field, long pos);
 
+// Clicks a mouse button in the middle of a window, as a person does.
+void Click(wxWindow* window, int button);
+
 // Drags the mouse across a single-line field from the caret position press to
 // release, as a person selects (the same position: a click), after the
 // double-click time, so that it is no double click.

@@ -50,15 +50,6 @@ public:
         Key(WXK_HOME);
     }
 
-    void Click(MaskTextCtrl* field, int button)
-    {
-        const wxRect rect = field->GetScreenRect();
-        m_input.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
-        Settle();
-        m_input.MouseClick(button);
-        Settle();
-    }
-
     // The field's context menu, its keys sent from outside while it is open.
     void Menu(MaskTextCtrl* field, const std::vector<std::string>& keys)
     {
@@ -104,7 +95,7 @@ TEST_F(ReadOnlyTest, NoKeyMenuItemOrPasteChangesIt)
         {"the menu's second item with a selection",
          [](ReadOnlyTest* t, MaskTextCtrl* f) { Key('a', wxMOD_CONTROL); t->Menu(f, {"Down", "Down"}); }},
         {"the middle click",
-         [](ReadOnlyTest* t, MaskTextCtrl* f) { SetClipboardText("QQ12", true); t->Click(f, wxMOUSE_BTN_MIDDLE); }},
+         [](ReadOnlyTest*, MaskTextCtrl* f) { SetClipboardText("QQ12", true); Click(f, wxMOUSE_BTN_MIDDLE); }},
     };
     const struct
     {
