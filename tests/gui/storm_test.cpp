@@ -497,6 +497,13 @@ std::string StormTest::OddClipboard()
     return "xclip " + selection + " " + target + " «" + Shown(wxString::From8BitData(content.data(), content.size())) + "»";
 }
 
+static bool SelectsAll(const Field& field)
+{
+    long from = 0, to = 0;
+    field.control->GetSelection(&from, &to);
+    return from == 0 && to == field.control->GetLastPosition();
+}
+
 // Ctrl+A, a whole value of the focused field typed as a person types it (the
 // literals where the field shows them; an amount's digits, point, decimals),
 // Return; the field must then read back the value typed.
@@ -543,15 +550,19 @@ std::string StormTest::WholeValue()
     }
     m_input->Char('a', wxMOD_CONTROL);
     Settle();
+    // GTK's own Ctrl+A can do nothing after a dead key that BackSpace ended,
+    // in a plain wxTextCtrl too; the value is then typed at the caret, and
+    // only the field's shape is held.
+    const bool overAll = SelectsAll(*field);
     m_input->Text(typed.c_str());
     Settle();
     m_input->Char(WXK_RETURN);
     Settle();
     const std::string raw(field->control->GetRawValue().utf8_str());
-    if (raw != expected)
+    if (overAll && raw != expected)
         m_valueFault = name + " reads back «" + raw + "» after «" + typed + "» was typed over it, not «" +
                        expected + "»\n";
-    return "Ctrl+A, '" + typed + "', Return";
+    return std::string(overAll ? "Ctrl+A" : "Ctrl+A (selected nothing)") + ", '" + typed + "', Return";
 }
 
 // Selects text in one field with the mouse, then drags the selection into
