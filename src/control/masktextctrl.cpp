@@ -9,6 +9,7 @@
 #include "core/placeholder.h"
 #include "port/accessible.h"
 #include "port/keypress.h"
+#include "port/nativeentry.h"
 #include "port/textedit.h"
 #include "control/privatestate.h"
 
@@ -39,11 +40,6 @@ static const int CTRL_RETURN_COMMAND = 13;
 //          and nothing is deleted before the char event; Ctrl+A/C/X/V come as the
 //          char events 1, 3, 24, 22 like GTK's, and the native menu's cut and paste
 //          as wxEVT_TEXT_CUT and wxEVT_TEXT_PASTE.
-#ifdef __WXMSW__
-static const long NATIVE_STYLE = wxTE_PROCESS_ENTER;
-#else
-static const long NATIVE_STYLE = 0;
-#endif
 
 // While one lives, the text changes the control sees are its own: they are not
 // reconciled and their wxEVT_TEXT goes nowhere. When the outermost one ends,
@@ -201,9 +197,8 @@ bool MaskTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& value
 // Bound by the first SetMask: until then the field is a plain wxTextCtrl.
 void MaskTextCtrl::BindMaskHandlers()
 {
-#ifdef __WXMSW__
-    SetWindowStyleFlag(GetWindowStyleFlag() | NATIVE_STYLE);
-#endif
+    if constexpr (MASK_NATIVE_STYLE != 0)
+        SetWindowStyleFlag(GetWindowStyleFlag() | MASK_NATIVE_STYLE);
     Connect(wxID_ANY, wxID_ANY, wxEVT_CHAR, wxKeyEventHandler(MaskTextCtrl::OnChar));
     Connect(wxID_ANY, wxID_ANY, wxEVT_KEY_DOWN, wxKeyEventHandler(MaskTextCtrl::OnKeyDown));
     // The keypad's Enter is Return, with Ctrl too.
@@ -224,9 +219,8 @@ void MaskTextCtrl::BindMaskHandlers()
     Connect(wxEVT_CONTEXT_MENU, wxContextMenuEventHandler(MaskTextCtrl::OnContextMenu));
     Connect(wxID_CUT, wxID_DELETE, wxEVT_MENU, wxCommandEventHandler(MaskTextCtrl::OnMenuCommand));
     Connect(wxID_UNDO, wxID_REDO, wxEVT_MENU, wxCommandEventHandler(MaskTextCtrl::OnMenuCommand));
-#ifdef __WXGTK__
-    Connect(wxEVT_MIDDLE_DOWN, wxMouseEventHandler(MaskTextCtrl::OnMiddleDown));
-#endif
+    if constexpr (NATIVE_MIDDLE_CLICK_PASTES)
+        Connect(wxEVT_MIDDLE_DOWN, wxMouseEventHandler(MaskTextCtrl::OnMiddleDown));
     Connect(wxEVT_LEFT_DOWN, wxMouseEventHandler(MaskTextCtrl::OnLeftDown));
     Connect(wxEVT_SET_FOCUS, wxFocusEventHandler(MaskTextCtrl::OnFocusChange));
     Connect(wxEVT_KILL_FOCUS, wxFocusEventHandler(MaskTextCtrl::OnFocusChange));
@@ -404,7 +398,7 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
         m_private->returnGoesOn = false;
         // With wxTE_PROCESS_ENTER the toolkit would send wxEVT_TEXT_ENTER once
         // more before it pressed the button: the field presses it itself.
-        if (goesOn && !IsMultiLine() && (NATIVE_STYLE != 0 || m_private->processEnter))
+        if (goesOn && !IsMultiLine() && (MASK_NATIVE_STYLE != 0 || m_private->processEnter))
             ClickDefaultButton();
         else if (goesOn)
             event.Skip();
@@ -656,7 +650,7 @@ bool MaskTextCtrl::SendTextEnter()
     return HandleWindowEvent(enter);
 }
 
-// On MSW the field takes Return for itself (NATIVE_STYLE), so the dialog no
+// On MSW the field takes Return for itself (MASK_NATIVE_STYLE), so the dialog no
 // longer presses its default button: the field does, as the dialog would.
 void MaskTextCtrl::ClickDefaultButton()
 {
@@ -809,9 +803,8 @@ void MaskTextCtrl::NoteTypingKey(const wxKeyEvent& event)
     GetSelection(&typing.from, &typing.to);
     typing.caret = GetInsertionPoint();
     typing.keypadPoint = event.GetKeyCode() == WXK_NUMPAD_DECIMAL || event.GetKeyCode() == WXK_NUMPAD_SEPARATOR;
-#ifdef __WXGTK__
-    CollapseSelectionForTyping();
-#endif
+    if constexpr (NATIVE_DELETES_SELECTION_BEFORE_CHAR)
+        CollapseSelectionForTyping();
 }
 
 // GTK deletes a selection before it hands a typed character over, which would
@@ -862,11 +855,11 @@ bool MaskTextCtrl::TryBefore(wxEvent& event)
 // before the next key if that comes first, unless the field was edited since.
 void MaskTextCtrl::KeepCaretAfterForeignChange()
 {
-#ifdef __WXGTK__
+    if constexpr (!NATIVE_MOVES_CARET_AFTER_CHANGE)
+        return;
     m_private->caretToKeep = GetInsertionPoint();
     m_private->caretEdits = ++m_private->edits;
     CallAfter(&MaskTextCtrl::RestoreKeptCaret);
-#endif // wxMSW leaves the caret where the mask put it
 }
 
 void MaskTextCtrl::RestoreKeptCaret()
