@@ -24,8 +24,7 @@ KeyEdit MoveTo(long caret)
     return edit;
 }
 
-// The texts are taken by value and swapped in: wxString has no move, and an
-// edit's text is often made only to be handed over.
+// The text is swapped in (see masklayout.h on copies).
 KeyEdit Op(EditOp op, long from = 0, long to = 0, wxString text = wxString())
 {
     KeyEdit edit;
@@ -36,8 +35,7 @@ KeyEdit Op(EditOp op, long from = 0, long to = 0, wxString text = wxString())
     return edit;
 }
 
-// What a key that changes nothing refuses, and why; made in place, as most
-// refusals are (a KeyEdit handed in by value would be copied out again).
+// What a key that changes nothing refuses, and why; made in place.
 KeyEdit Refuse(MaskRefusal why, wxUniChar ch, long at)
 {
     KeyEdit edit;
@@ -56,7 +54,7 @@ KeyEdit Refuse(MaskRefusal why, wxUniChar ch, long at, KeyEdit edit)
     return edit;
 }
 
-// The refusal of one edit told by another, in place (a returned copy would copy its text).
+// The refusal of one edit told by another, in place.
 void CarryRefusal(KeyEdit& edit, const KeyEdit& refused)
 {
     edit.refusal = refused.refusal;
@@ -165,7 +163,7 @@ EditOp ClipboardOp(int keyCode, int modifiers)
 }
 
 // The smallest Replace that turns one text into the other, then the caret.
-// The new text is cut out of `after` in place (which it uses up): that saves a paste a copy.
+// The new text is cut out of `after` in place, which it uses up.
 KeyEdit ReplaceDifference(const wxString& before, wxString& after, long caret)
 {
     const size_t shorter = std::min(before.length(), after.length());
@@ -177,8 +175,6 @@ KeyEdit ReplaceDifference(const wxString& before, wxString& after, long caret)
     size_t tail = 0;
     while (tail < shorter - head && was[before.length() - 1 - tail] == is[after.length() - 1 - tail])
         ++tail;
-    // One edit, returned from each branch, is made in place: a second one
-    // would be copied out, its text with it.
     KeyEdit edit = MoveTo(caret);
     if (head == before.length() && head == after.length())
         return edit;
@@ -430,7 +426,7 @@ const wxString& LocaleNumberAsPlain(const FieldState& field, const wxString& pas
 // The slot-by-slot paste that EditForPaste describes.
 KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long to, const wxString& pasted)
 {
-    // The selection's slots emptied in place: EditForCut's rule without its copies.
+    // The selection's slots emptied in place: EditForCut's rule.
     const MaskLayout& layout = field.layout;
     wxString after = text;
     const long emptiedEnd = std::min({to, static_cast<long>(after.length()), layout.Length()});
@@ -557,13 +553,12 @@ namespace
 bool TakesWholeNumber(const FieldState& field, const wxString& text, long from, long to,
                       const wxString& pasted, wxString& display, KeyEdit& refusal)
 {
-    // The field's own conditions first: they need no copy of the pasted text.
+    // The field's own conditions first: they need not read the pasted text.
     const MaskLayout& layout = field.layout;
     if (layout.fill != MaskFill::RIGHT || from != 0 || to < field.last ||
         static_cast<long>(text.length()) != layout.Length())
         return false;
-    // A plain number has no blanks to trim: most pastes are read where they
-    // stand, without a copy, and rendered with one.
+    // A plain number has no blanks to trim: most pastes are read where they stand.
     if (!pasted.empty() && IsPlainNumber(pasted))
     {
         if (KeepsMaskShape(layout, pasted))

@@ -177,8 +177,6 @@ static FixedFormat DecimalFormat(const MaskLayout& layout)
 wxString FormatDecimal(const MaskLayout& layout, const wxString& text)
 {
     const FixedFormat format = DecimalFormat(layout);
-    // One string, returned from both branches, is made in place: a second one
-    // returned would be copied out.
     wxString written;
     if (!WritePlainDecimal(text, 0, format, written))
     {
@@ -257,7 +255,7 @@ static wxString RightFilled(const MaskLayout& layout, const Text& value, size_t 
 
 static wxString RightFill(const MaskLayout& layout, const wxString& unordered, bool& overflow)
 {
-    // Most values hold no sign: those are taken as they are, without a copy.
+    // Most values hold no sign: those are taken as they are.
     wxString ordered;
     const bool hasSign = std::any_of(unordered.begin(), unordered.end(), IsSign);
     if (hasSign)
@@ -330,8 +328,7 @@ static wxString IntegerText(const wxString& value)
     return FormatFixed(whole == 0 ? 0 : whole, format);
 }
 
-// A string made to be kept, swapped in: wxString has no move, and assigning
-// the one made would copy it.
+// A string made to be kept, swapped in (see masklayout.h on copies).
 static void Keep(wxString& into, wxString made)
 {
     into.swap(made);
@@ -416,8 +413,7 @@ static wxString ValueChars(const MaskLayout& layout, const wxString& display)
 
 wxString ExtractRawValue(const MaskLayout& layout, const wxString& display)
 {
-    // Only a decimal kind's value is written anew; any other is handed back as
-    // made, where FormatNumber would copy it.
+    // Only a decimal kind's value is written anew; any other is handed back as made.
     if (layout.Unmasked())
         return FormatNumber(layout, display);
     if (layout.decimal)

@@ -7,6 +7,13 @@
 /// ask the layout instead of reading the mask's text again on every key.
 /// CompileMask reads the kinds' masks ("#" slots of the kind's class),
 /// CompileInputMask Qt's input-mask syntax (a class per slot).
+///
+/// Strings and copies: wx 3.2's wxString has no move constructor or move
+/// assignment, so a string returned from two branches, assigned from a
+/// temporary or handed in by value is copied. The rules build a string where
+/// it is kept (one named result per function, made in place), take texts by
+/// value only to swap them in, and read texts where they stand; the code's
+/// "made in place" and "swapped in" mean this.
 
 #include <wx/string.h>
 
