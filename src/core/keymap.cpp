@@ -898,8 +898,8 @@ KeyEdit TypeOverSelection(const FieldState& field, wxUniChar ch)
         return Refuse(MaskRefusal::NOT_OF_KIND, ch, from);
     if (field.layout.Unmasked())
         return Op(EditOp::REPLACE, from, to, wxString(ch));
-    // Left open: a caller that does not hand the text in gets the character at
-    // the selection's start with nothing emptied, as typing went before.
+    // Decided: a caller that does not hand the text in gets the character
+    // typed at the selection's start, nothing emptied (it cannot be read).
     FieldState at = field;
     at.caret = from;
     at.selectionFrom = at.selectionTo = 0;
