@@ -150,6 +150,8 @@ MaskLayout CompileInputMask(const wxString& inputMask)
         return CompileMask(MASK_NONE, wxString());
     MaskLayout layout;
     layout.input = true;
+    layout.caretSkipsLiterals = true;
+    layout.deleteEmptiesSlot = true;
     layout.source = inputMask;
     layout.fill = MaskFill::LEFT;
     layout.kindChars = AcceptedChars(MASK_NONE);

@@ -64,6 +64,12 @@ struct MaskLayout
     int kind = MASK_NONE;   ///< The kind it came from (MASK_NONE for an input mask).
     wxString source;        ///< The mask as given: the kind's mask or the input mask.
     bool input = false;     ///< Read from Qt's input-mask syntax.
+    /// Left, Right and Backspace step over the literals to the slots (Qt's caret);
+    /// else the caret moves one position.
+    bool caretSkipsLiterals = false;
+    /// Delete with the caret alone empties the slot at the caret (Qt's del);
+    /// else it empties the whole field.
+    bool deleteEmptiesSlot = false;
     /// Per position, the kinds' notation: MASK_SLOT for a slot, else the literal
     /// (a kind's own mask; an input mask's literal "#" stands here too, so slots
     /// are told by positions, never by this text).
