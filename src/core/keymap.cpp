@@ -9,6 +9,7 @@
 #include <wx/defs.h>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace maskctrl
 {
@@ -97,7 +98,7 @@ KeyEdit Backspace(const FieldState& field, long p)
         return KeyEdit();
     if (layout.Unmasked())
         return OpThenMoveTo(EditOp::REMOVE, p - 1, p, wxString(), p - 1);
-    const long back = layout.input ? PrevSlotFrom(layout, p - 1) : p - 1;
+    const long back = layout.caretSkipsLiterals ? PrevSlotFrom(layout, p - 1) : p - 1;
     if (IsSlot(layout, back))
         return OpThenMoveTo(EditOp::REPLACE, back, back + 1, wxString(layout.blank), back);
     return MoveTo(back);
@@ -111,7 +112,7 @@ KeyEdit Delete(const FieldState& field, long p)
     const MaskLayout& layout = field.layout;
     if (HasSelection(field) && field.text != nullptr)
         return CutSelection(field);
-    if (!layout.input)
+    if (!layout.deleteEmptiesSlot)
         return Op(EditOp::CLEAR);
     if (IsSlot(layout, p) && p < field.last)
         return OpThenMoveTo(EditOp::REPLACE, p, p + 1, wxString(layout.blank), p);
@@ -162,19 +163,35 @@ EditOp ClipboardOp(int keyCode, int modifiers)
     }
 }
 
+// Characters at the start (or, from the back, the end) that two texts share,
+// up to limit, which neither's length may pass.
+size_t CommonHead(const wxString& a, const wxString& b, size_t limit)
+{
+    const wxStringCharType* const x = a.wx_str();
+    const wxStringCharType* const y = b.wx_str();
+    size_t n = 0;
+    while (n < limit && x[n] == y[n])
+        ++n;
+    return n;
+}
+
+size_t CommonTail(const wxString& a, const wxString& b, size_t limit)
+{
+    const wxStringCharType* const x = a.wx_str() + a.length();
+    const wxStringCharType* const y = b.wx_str() + b.length();
+    size_t n = 0;
+    while (n < limit && x[-1 - static_cast<std::ptrdiff_t>(n)] == y[-1 - static_cast<std::ptrdiff_t>(n)])
+        ++n;
+    return n;
+}
+
 // The smallest Replace that turns one text into the other, then the caret.
 // The new text is cut out of `after` in place, which it uses up.
 KeyEdit ReplaceDifference(const wxString& before, wxString& after, long caret)
 {
     const size_t shorter = std::min(before.length(), after.length());
-    const wxStringCharType* const was = before.wx_str();
-    const wxStringCharType* const is = after.wx_str();
-    size_t head = 0;
-    while (head < shorter && was[head] == is[head])
-        ++head;
-    size_t tail = 0;
-    while (tail < shorter - head && was[before.length() - 1 - tail] == is[after.length() - 1 - tail])
-        ++tail;
+    const size_t head = CommonHead(before, after, shorter);
+    const size_t tail = CommonTail(before, after, shorter - head);
     KeyEdit edit = MoveTo(caret);
     if (head == before.length() && head == after.length())
         return edit;
@@ -222,6 +239,17 @@ bool IsControlChar(wxUniChar ch)
     return ch < 32 || ch == 127;
 }
 
+// The text without its control characters, which no paste, drop or commit puts into a field.
+wxString WithoutControlChars(const wxString& text)
+{
+    wxString kept;
+    kept.reserve(text.length());
+    for (const wxUniChar ch : text)
+        if (!IsControlChar(ch))
+            kept += ch;
+    return kept;
+}
+
 // Ctrl without Alt: with a character key it types nothing (Ctrl+Alt is AltGr, which types).
 bool IsCtrlKey(int modifiers)
 {
@@ -235,15 +263,11 @@ bool IsLiteralAt(const MaskLayout& layout, long pos, wxUniChar ch)
            layout.positions[static_cast<size_t>(pos)].ch == ch;
 }
 
-// The first editable slot at or after pos, or -1 when none is left.
+// The first slot at or after pos before length (the text's), or -1 when none is left.
 long NextSlot(const MaskLayout& layout, long pos, long length)
 {
-    const long end = std::min(length, layout.Length());
-    const MaskPosition* const positions = layout.positions.data();
-    for (long i = std::max(pos, 0L); i < end; ++i)
-        if (positions[i].cls != SlotClass::LITERAL)
-            return i;
-    return -1;
+    const long slot = NextSlotFrom(layout, pos);
+    return slot < std::min(length, layout.Length()) ? slot : -1;
 }
 
 } // namespace
@@ -353,14 +377,15 @@ void ClampSelection(const FieldState& field, long& from, long& to)
         std::swap(from, to);
 }
 
-// Every slot of [from, to) emptied, every literal kept.
-wxString EmptySlots(const MaskLayout& layout, const wxString& text, long from, long to)
+// Every slot of the positions [from, to) emptied, every literal kept, in part,
+// which holds the text from position `offset` on; positions outside the mask
+// or the part are left alone.
+void EmptySlots(const MaskLayout& layout, wxString& part, long from, long to, long offset = 0)
 {
-    wxString emptied = text.Mid(from, to - from);
-    for (long i = from; i < to; ++i)
+    const long end = std::min({to, layout.Length(), offset + static_cast<long>(part.length())});
+    for (long i = std::max({from, offset, 0L}); i < end; ++i)
         if (IsSlot(layout, i))
-            emptied[i - from] = layout.blank;
-    return emptied;
+            part[static_cast<size_t>(i - offset)] = layout.blank;
 }
 
 // A number as a person writes one: an optional sign, digits and at most one
@@ -395,7 +420,9 @@ KeyEdit EditForCut(const FieldState& field, const wxString& text, long from, lon
         return KeyEdit();
     if (field.layout.Unmasked())
         return OpThenMoveTo(EditOp::REMOVE, from, to, wxString(), from);
-    return OpThenMoveTo(EditOp::REPLACE, from, to, EmptySlots(field.layout, text, from, to), from);
+    wxString emptied = text.Mid(static_cast<size_t>(from), static_cast<size_t>(to - from));
+    EmptySlots(field.layout, emptied, from, to, from);
+    return OpThenMoveTo(EditOp::REPLACE, from, to, emptied, from);
 }
 
 namespace
@@ -429,10 +456,7 @@ KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long 
     // The selection's slots emptied in place: EditForCut's rule.
     const MaskLayout& layout = field.layout;
     wxString after = text;
-    const long emptiedEnd = std::min({to, static_cast<long>(after.length()), layout.Length()});
-    for (long i = from; i < emptiedEnd; ++i)
-        if (IsSlot(layout, i))
-            after[i] = layout.blank;
+    EmptySlots(layout, after, from, to);
     long caret = from;
     const long length = static_cast<long>(after.length());
     KeyEdit refusal;
@@ -705,13 +729,8 @@ KeyEdit PasteInput(const FieldState& field, const wxString& text, long from, lon
     wxString after = text.Left(static_cast<size_t>(layout.Length()));
     after += layout.bare.substr(after.length());
     from = std::min(from, layout.Length());
-    for (long i = from; i < std::min(to, layout.Length()); ++i)
-        if (IsSlot(layout, i))
-            after[static_cast<size_t>(i)] = layout.blank;
-    wxString typable;
-    for (const wxUniChar ch : pasted)
-        if (!IsControlChar(ch) && IsStorableChar(ch))
-            typable += ch;
+    EmptySlots(layout, after, from, to);
+    const wxString typable = WithoutControlChars(StorableText(pasted));
     size_t refused = wxString::npos;
     bool atEnd = false;
     const wxString laid = LayInputText(layout, from, typable, after, &refused, &atEnd);
@@ -734,13 +753,7 @@ KeyEdit PasteOver(const FieldState& field, const wxString& text, long from, long
     wxString plain;
     const wxString& pasted = LocaleNumberAsPlain(field, pastedText, plain);
     if (field.layout.Unmasked())
-    {
-        wxString typable;
-        for (const wxUniChar ch : StorableText(pasted))
-            if (!IsControlChar(ch))
-                typable += ch;
-        return Op(EditOp::REPLACE, from, to, typable);
-    }
+        return Op(EditOp::REPLACE, from, to, WithoutControlChars(StorableText(pasted)));
     wxString number;
     KeyEdit signRefused;
     if (TakesWholeNumber(field, text, from, to, pasted, number, signRefused))
@@ -789,28 +802,6 @@ wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text, Key
     return PasteIntoMask(CompileMask(kind, mask), text, refusal, numbers);
 }
 
-namespace
-{
-
-// Characters at the start (or, from the back, the end) that two texts share, up to limit.
-size_t CommonHead(const wxString& a, const wxString& b, size_t limit)
-{
-    size_t n = 0;
-    while (n < limit && a[n] == b[n])
-        ++n;
-    return n;
-}
-
-size_t CommonTail(const wxString& a, const wxString& b, size_t limit)
-{
-    size_t n = 0;
-    while (n < limit && a[a.length() - 1 - n] == b[b.length() - 1 - n])
-        ++n;
-    return n;
-}
-
-} // namespace
-
 KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
                              const wxString& after)
 {
@@ -829,12 +820,8 @@ KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
     const size_t removedEnd = before.length() - (kept - head);
     if (field.layout.Unmasked())
     {
-        // The change stays, but for the control characters it brought in,
-        // which no paste, drop or commit puts into a field.
-        wxString typable;
-        for (const wxUniChar ch : after.Mid(head, static_cast<size_t>(inserted)))
-            if (!IsControlChar(ch))
-                typable += ch;
+        // The change stays, but for the control characters it brought in.
+        const wxString typable = WithoutControlChars(after.Mid(head, static_cast<size_t>(inserted)));
         if (typable.length() == static_cast<size_t>(inserted))
             return KeyEdit();
         const long from = static_cast<long>(head);
@@ -916,10 +903,7 @@ KeyEdit TypeOverSelection(const FieldState& field, wxUniChar ch)
             return Refuse(MaskRefusal::ON_LITERAL, ch, from);
     }
     wxString emptied = text;
-    const long end = std::min(to, std::min(static_cast<long>(emptied.length()), layout.Length()));
-    for (long i = from; i < end; ++i)
-        if (IsSlot(layout, i))
-            emptied[i] = layout.blank;
+    EmptySlots(layout, emptied, from, to);
     at.text = &emptied;
     const KeyEdit typed = EditForInsert(at, ch);
     if (typed.refusal != MaskRefusal::NONE)
@@ -951,11 +935,7 @@ KeyEdit TypePoint(const FieldState& field, long p)
     if (field.text == nullptr)
         return MoveTo(point + 1);
     wxString after = *field.text;
-    const long emptiedEnd = std::min({field.numberFromRight ? to : std::max(to, point),
-                                      static_cast<long>(after.length()), layout.Length()});
-    for (long i = from; i < emptiedEnd; ++i)
-        if (IsSlot(layout, i))
-            after[static_cast<size_t>(i)] = layout.blank;
+    EmptySlots(layout, after, from, field.numberFromRight ? to : std::max(to, point));
     return ReplaceDifference(*field.text, after, point + 1);
 }
 
@@ -1017,12 +997,14 @@ KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, 
         // An input mask's caret steps over the literals to the next slot, as Qt's does.
         case WXK_LEFT:
         case WXK_NUMPAD_LEFT:
-            return p > 0 ? MoveTo(field.layout.input ? PrevSlotFrom(field.layout, p - 1) : p - 1) : KeyEdit();
+            return p > 0 ? MoveTo(field.layout.caretSkipsLiterals ? PrevSlotFrom(field.layout, p - 1) : p - 1)
+                         : KeyEdit();
         case WXK_RIGHT:
         case WXK_NUMPAD_RIGHT:
             if (p >= field.last)
                 return KeyEdit();
-            return MoveTo(field.layout.input ? std::min(NextSlotFrom(field.layout, p + 1), field.last) : p + 1);
+            return MoveTo(field.layout.caretSkipsLiterals ? std::min(NextSlotFrom(field.layout, p + 1), field.last)
+                                                          : p + 1);
         case WXK_END:
         case WXK_NUMPAD_END:
             return End();

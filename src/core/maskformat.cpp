@@ -455,7 +455,7 @@ static bool ShowsWholePlainNumber(const MaskLayout& layout, const Text& value, s
 
 bool RenderPlainNumber(const MaskLayout& layout, const wxString& number, size_t from, wxString& display)
 {
-    if (layout.input || layout.fill != MaskFill::RIGHT || layout.source.empty())
+    if (layout.fill != MaskFill::RIGHT || layout.source.empty())
         return false;
     // Signs, digits and the point are all storable: StorableText would keep the text.
     // The decimal kinds write the number (FormatDecimal); the integer kinds lay
