@@ -196,10 +196,12 @@ MaskLayout CompileInputMask(const wxString& inputMask)
 
 long NextSlotFrom(const MaskLayout& layout, long pos)
 {
-    for (long i = std::max(pos, 0L); i < layout.Length(); ++i)
-        if (layout.IsSlot(i))
+    const long length = layout.Length();
+    const MaskPosition* const positions = layout.positions.data();
+    for (long i = std::max(pos, 0L); i < length; ++i)
+        if (positions[i].cls != SlotClass::LITERAL)
             return i;
-    return layout.Length();
+    return length;
 }
 
 long PrevSlotFrom(const MaskLayout& layout, long pos)
