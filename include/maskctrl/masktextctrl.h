@@ -329,7 +329,9 @@ private:
     struct TypingKey;
 
     MASKCTRL_LOCAL void BindMaskHandlers();
-    MASKCTRL_LOCAL maskctrl::FieldState State();
+    MASKCTRL_LOCAL maskctrl::FieldState StateForEdit();
+    MASKCTRL_LOCAL maskctrl::FieldState State() const;
+    MASKCTRL_LOCAL void SetNativeValue(const wxString& text, int flags);
     MASKCTRL_LOCAL void LayIntoMask();
     MASKCTRL_LOCAL void UseLayout(maskctrl::MaskLayout layout);
     MASKCTRL_LOCAL bool SendTextEnter();

@@ -243,9 +243,7 @@ void MaskTextCtrl::SetMask(int kind, const wxString& mask)
         BindMaskHandlers();
         m_private->masked = true;
     }
-    m_private->kind = kind;
-    m_private->mask = StorableText(mask); // a character no field can show cannot stand in its mask
-    UseLayout(CompileMask(m_private->kind, m_private->mask));
+    UseLayout(CompileMask(kind, StorableText(mask))); // a character no field can show cannot stand in its mask
 }
 
 void MaskTextCtrl::SetInputMask(const wxString& inputMask)
@@ -259,8 +257,6 @@ void MaskTextCtrl::SetInputMask(const wxString& inputMask)
     }
     const bool hadInputMask = m_private->layout.input;
     const wxString typed = hadInputMask ? InputMaskText(m_private->layout, GetValue()) : wxString();
-    m_private->kind = MASK_NONE;
-    m_private->mask.clear();
     UseLayout(CompileInputMask(inputMask));
     if (m_private->layout.input)
     {
@@ -313,19 +309,14 @@ void MaskTextCtrl::SetRawValue(const wxString& value)
 {
     // Left open: a raw value writes its point as «.» in every locale; «12,50» reads as 12.
     OwnChange change(this, OwnChange::ALWAYS, true);
-    const Rendering rendering = RenderValue(m_private->layout, value);
-    m_private->value = rendering.value;
-    ShowDisplay(rendering.display);
+    ShowDisplay(RenderValue(m_private->layout, value).display);
 }
 
 // SetRawValue(GetRawValue()), without normalising the number a second time.
 void MaskTextCtrl::ReRender()
 {
     const wxString shown = GetValue();
-    m_private->value = ExtractRawValue(m_private->layout, shown);
-    // An input mask's field keeps its text: its raw value leaves out where the blanks stood.
-    const wxString display = m_private->layout.input ? TidyDisplay(m_private->layout, shown)
-                                                     : RenderNormalised(m_private->layout, m_private->value);
+    const wxString display = TidyDisplay(m_private->layout, shown);
     if (display != shown)
         ShowDisplay(display); // a tidy field is left alone: nothing to set, nothing to read back
 }
@@ -345,8 +336,7 @@ wxString MaskTextCtrl::FormatNumber(wxString text) const
 
 wxString MaskTextCtrl::GetRawValue()
 {
-    m_private->value = GetValue();
-    return ExtractRawValue(m_private->layout, m_private->value);
+    return ExtractRawValue(m_private->layout, GetValue());
 }
 
 wxString MaskTextCtrl::GetRawValue() const
@@ -356,8 +346,7 @@ wxString MaskTextCtrl::GetRawValue() const
 
 wxString MaskTextCtrl::GetBlankedText()
 {
-    m_private->value = GetValue();
-    return BlankPlaceholders(m_private->value);
+    return BlankPlaceholders(GetValue());
 }
 
 wxString MaskTextCtrl::GetBlankedText() const
@@ -382,7 +371,7 @@ void MaskTextCtrl::ClearValue()
 
 void MaskTextCtrl::InsertChar(wxUniChar ch)
 {
-    ApplyEdit(EditForInsert(State(), ch));
+    ApplyEdit(EditForInsert(StateForEdit(), ch));
 }
 
 void MaskTextCtrl::OnChar(wxKeyEvent& event)
@@ -411,7 +400,7 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
     long from = typing.from, to = typing.to;
     if (!typing.pending)
         GetSelection(&from, &to);
-    FieldState state = State();
+    FieldState state = StateForEdit();
     state.selectionFrom = from;
     state.selectionTo = to;
     const int keyCode = typing.keypadPoint ? int(WXK_NUMPAD_DECIMAL) : key;
@@ -480,14 +469,14 @@ void MaskTextCtrl::DeleteSelection()
 {
     long from, to;
     GetSelectionOrCaret(from, to);
-    ApplyEdit(EditForCut(State(), GetValue(), from, to));
+    ApplyEdit(EditForCut(StateForEdit(), GetValue(), from, to));
 }
 
 void MaskTextCtrl::PasteText(const wxString& text)
 {
     long from, to;
     GetSelectionOrCaret(from, to);
-    ApplyEdit(EditForPaste(State(), GetValue(), from, to, text));
+    ApplyEdit(EditForPaste(StateForEdit(), GetValue(), from, to, text));
 }
 
 void MaskTextCtrl::GetSelectionOrCaret(long& from, long& to) const
@@ -663,16 +652,22 @@ void MaskTextCtrl::ClickDefaultButton()
     button->HandleWindowEvent(click);
 }
 
-// Every edit starts here. A text out of the mask's shape (SetMask leaves the
-// text as it was) is laid into the mask first, so that the edit finds slots.
-FieldState MaskTextCtrl::State()
+// Every edit starts here: what changed untold is taken in first, and a text
+// out of the mask's shape (SetMask leaves the text as it was) is laid into the
+// mask, so that the edit finds slots.
+FieldState MaskTextCtrl::StateForEdit()
 {
     LiftNativeLimit();
     TakeInUntoldChange();
     LayIntoMask();
+    return State();
+}
+
+FieldState MaskTextCtrl::State() const
+{
     FieldState state{m_private->layout, GetInsertionPoint(), GetLastPosition(),
                      HasFlag(wxTE_PROCESS_TAB), m_private->skipLiterals, m_private->numberFromRight};
-    state.numbers = LocaleNumberChars(m_private->kind);
+    state.numbers = LocaleNumberChars(m_private->layout.kind);
     return state;
 }
 
@@ -762,9 +757,7 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
         case EditOp::CLEAR:
         {
             Remove(0, GetLastPosition());
-            const Rendering cleared = RenderValue(m_private->layout, wxString());
-            m_private->value = cleared.value;
-            ShowDisplay(cleared.display);
+            ShowDisplay(RenderValue(m_private->layout, wxString()).display);
             break;
         }
     }
@@ -938,7 +931,7 @@ void MaskTextCtrl::Reconcile()
     }
     if (IsMultiLine())
         return; // its lines and tabs are its own
-    const FieldState state = State();
+    const FieldState state = StateForEdit();
     ApplyEdit(EditForForeignChange(state, m_private->shown, changed));
 }
 
@@ -969,9 +962,10 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
         wxTextCtrl::DoSetValue(value, flags);
         return;
     }
+    // Inside a change of its own the text is the mask's already.
     if (state.ownChanges > 0)
     {
-        wxTextCtrl::DoSetValue(ShowPlaceholders(state.layout, value, state.shownPlaceholder, 0, state.shownPoint), flags);
+        SetNativeValue(value, flags);
         return;
     }
     state.cutByLimit.clear(); // the new value replaces what a limit cut
@@ -979,7 +973,7 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
     OwnChange change(this, (flags & SetValue_SendEvent) != 0 ? OwnChange::ALWAYS : OwnChange::NEVER, true);
     if (state.layout.Unmasked())
     {
-        DoSetValue(StorableText(value), flags); // NUL and lone surrogates no native field holds
+        SetNativeValue(StorableText(value), flags); // NUL and lone surrogates no native field holds
         return;
     }
     // The text may show the field's placeholder, as GetValue's never does, and
@@ -991,12 +985,19 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
     // A number refused whole leaves the field as it was, where it was in the mask's shape.
     const wxString current = GetValue();
     const bool shaped = !state.unshaped && KeepsMaskShape(state.layout, current);
-    const wxString laid = PasteIntoMask(state.layout, read, &refusal, LocaleNumberChars(state.kind),
+    const wxString laid = PasteIntoMask(state.layout, read, &refusal, LocaleNumberChars(state.layout.kind),
                                         shaped ? &current : nullptr);
     if (state.refusal.refusal == MaskRefusal::NONE)
         state.refusal = refusal;
     state.unshaped = false;
-    DoSetValue(laid, flags);
+    SetNativeValue(laid, flags);
+}
+
+// The native text set to a text of the mask, its placeholder and point as the field shows them.
+void MaskTextCtrl::SetNativeValue(const wxString& text, int flags)
+{
+    const Private& state = *m_private;
+    wxTextCtrl::DoSetValue(ShowPlaceholders(state.layout, text, state.shownPlaceholder, 0, state.shownPoint), flags);
 }
 
 wxSize MaskTextCtrl::DoGetBestSize() const
@@ -1030,7 +1031,7 @@ void MaskTextCtrl::ShowPlaceholderNow()
     const wxUniChar shown = state.layout.input ? state.layout.blank
                             : state.placeholdersWhileFocused && !state.focused ? wxUniChar(MASK_HIDDEN_PLACEHOLDER)
                                                                                 : state.placeholder;
-    const wxUniChar point = state.localeNumbers ? LocaleNumberChars(state.kind).point : wxUniChar(MASK_POINT);
+    const wxUniChar point = state.localeNumbers ? LocaleNumberChars(state.layout.kind).point : wxUniChar(MASK_POINT);
     if (shown == state.shownPlaceholder && point == state.shownPoint)
         return;
     // Begun while the text still reads with the characters it showed so far.

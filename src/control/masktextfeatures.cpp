@@ -18,12 +18,13 @@ using namespace maskctrl;
 // The settings' plain accessors, out of line: the state is in Private.
 int MaskTextCtrl::GetKind() const
 {
-    return m_private->kind;
+    return m_private->layout.kind;
 }
 
 const wxString& MaskTextCtrl::GetMask() const
 {
-    return m_private->mask;
+    static const wxString none; // an input mask is no kind's mask (GetInputMask)
+    return m_private->layout.input ? none : m_private->layout.source;
 }
 
 bool MaskTextCtrl::GetAdvanceOnEnter() const

@@ -38,10 +38,7 @@ struct MaskTextCtrl::Private
     bool processEnter = false;  // the embedder asked for wxEVT_TEXT_ENTER
     bool returnGoesOn = false;  // this Return goes on to the toolkit (the default button)
     bool unshaped = false;      // SetMask left a text out of the mask's shape
-    int kind = MASK_NONE;
-    wxString mask;
     maskctrl::MaskLayout layout = maskctrl::CompileMask(MASK_NONE, wxString()); // the mask, read once
-    wxString value;
     bool advanceOnEnter = false;
 
     wxString shown;           // the text listeners were last told of
