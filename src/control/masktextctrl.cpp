@@ -190,7 +190,7 @@ bool MaskTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& value
                           const wxPoint& pos, const wxSize& size, long style,
                           const wxValidator& validator, const wxString& name)
 {
-    m_private->processEnter = (style & wxTE_PROCESS_ENTER) != 0;
+    m_private->settings.processEnter = (style & wxTE_PROCESS_ENTER) != 0;
     return wxTextCtrl::Create(parent, id, value, pos, size, style, validator, name);
 }
 
@@ -292,7 +292,7 @@ void MaskTextCtrl::UseLayout(MaskLayout layout)
     // A mask reads left to right in every language, as numbers and codes do.
     SetLayoutDirection(wxLayout_LeftToRight);
     m_private->unshaped = !KeepsMaskShape(m_private->layout, text);
-    m_private->advanceOnEnter = true;
+    m_private->settings.advanceOnEnter = true;
     m_private->history.Clear(); // steps of another mask would not keep this one's shape
     InvalidateBestSize();
     m_private->spokenFormat = DescribeMask(m_private->layout);
@@ -302,7 +302,7 @@ void MaskTextCtrl::UseLayout(MaskLayout layout)
 
 void MaskTextCtrl::SetAdvanceOnEnter(bool advance)
 {
-    m_private->advanceOnEnter = advance;
+    m_private->settings.advanceOnEnter = advance;
 }
 
 void MaskTextCtrl::SetRawValue(const wxString& value)
@@ -387,7 +387,7 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
         m_private->returnGoesOn = false;
         // With wxTE_PROCESS_ENTER the toolkit would send wxEVT_TEXT_ENTER once
         // more before it pressed the button: the field presses it itself.
-        if (goesOn && !IsMultiLine() && (MASK_NATIVE_STYLE != 0 || m_private->processEnter))
+        if (goesOn && !IsMultiLine() && (MASK_NATIVE_STYLE != 0 || m_private->settings.processEnter))
             ClickDefaultButton();
         else if (goesOn)
             event.Skip();
@@ -622,9 +622,9 @@ void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
     if (IsEditable())
         ReRender();
     m_private->returnGoesOn = false;
-    if (m_private->processEnter && SendTextEnter())
+    if (m_private->settings.processEnter && SendTextEnter())
         return;
-    if (m_private->advanceOnEnter)
+    if (m_private->settings.advanceOnEnter)
         Navigate(wxNavigationKeyEvent::IsForward);
     else
         m_private->returnGoesOn = true;
@@ -666,7 +666,7 @@ FieldState MaskTextCtrl::StateForEdit()
 FieldState MaskTextCtrl::State() const
 {
     FieldState state{m_private->layout, GetInsertionPoint(), GetLastPosition(),
-                     HasFlag(wxTE_PROCESS_TAB), m_private->skipLiterals, m_private->numberFromRight};
+                     HasFlag(wxTE_PROCESS_TAB), m_private->settings.skipLiterals, m_private->settings.numberFromRight};
     state.numbers = LocaleNumberChars(m_private->layout.kind);
     return state;
 }
@@ -735,11 +735,11 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
         // Without the field's own history these do nothing: the toolkit's Undo
         // would reach wxMSW's EDIT control, which has an undo of its own (GTK's entry none).
         case EditOp::UNDO:
-            if (m_private->undoEnabled)
+            if (m_private->settings.undoEnabled)
                 Undo();
             break;
         case EditOp::REDO:
-            if (m_private->undoEnabled)
+            if (m_private->settings.undoEnabled)
                 Redo();
             break;
         case EditOp::REPLACE:
@@ -1029,9 +1029,9 @@ void MaskTextCtrl::ShowPlaceholderNow()
     Private& state = *m_private;
     // An input mask's empty slots show its blank, as Qt's do: the placeholder settings are the kinds'.
     const wxUniChar shown = state.layout.input ? state.layout.blank
-                            : state.placeholdersWhileFocused && !state.focused ? wxUniChar(MASK_HIDDEN_PLACEHOLDER)
-                                                                                : state.placeholder;
-    const wxUniChar point = state.localeNumbers ? LocaleNumberChars(state.layout.kind).point : wxUniChar(MASK_POINT);
+                            : state.settings.placeholdersWhileFocused && !state.focused ? wxUniChar(MASK_HIDDEN_PLACEHOLDER)
+                                                                                : state.settings.placeholder;
+    const wxUniChar point = state.settings.localeNumbers ? LocaleNumberChars(state.layout.kind).point : wxUniChar(MASK_POINT);
     if (shown == state.shownPlaceholder && point == state.shownPoint)
         return;
     // Begun while the text still reads with the characters it showed so far.
@@ -1053,20 +1053,20 @@ void MaskTextCtrl::OnCtrlReturn(wxCommandEvent&)
 
 void MaskTextCtrl::SetAccessibleName(const wxString& name)
 {
-    m_private->accessibleName = name;
+    m_private->settings.accessibleName = name;
     TellAccessibility();
 }
 
 void MaskTextCtrl::SetAccessibleDescription(const wxString& description)
 {
-    m_private->accessibleDescription = description;
+    m_private->settings.accessibleDescription = description;
     TellAccessibility();
 }
 
 wxString MaskTextCtrl::GetAccessibleDescription() const
 {
-    if (!m_private->accessibleDescription.empty())
-        return m_private->accessibleDescription;
+    if (!m_private->settings.accessibleDescription.empty())
+        return m_private->settings.accessibleDescription;
     return DescribeField(m_private->spokenFormat, ExtractRawValue(m_private->layout, GetValue()));
 }
 
@@ -1079,13 +1079,13 @@ void MaskTextCtrl::TellAccessibility()
 // of each change; the text is the field's, as a change that just ended read it.
 void MaskTextCtrl::TellAccessibility(const wxString& text)
 {
-    if (m_private->accessibleName != m_private->toldName)
+    if (m_private->settings.accessibleName != m_private->toldName)
     {
-        m_private->toldName = m_private->accessibleName;
+        m_private->toldName = m_private->settings.accessibleName;
         SetNativeAccessibleName(this, m_private->toldName);
     }
-    const wxString description = !m_private->accessibleDescription.empty()
-                                     ? m_private->accessibleDescription
+    const wxString description = !m_private->settings.accessibleDescription.empty()
+                                     ? m_private->settings.accessibleDescription
                                      : DescribeField(m_private->spokenFormat, ExtractRawValue(m_private->layout, text));
     if (description != m_private->toldDescription)
     {

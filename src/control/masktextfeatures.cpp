@@ -29,72 +29,72 @@ const wxString& MaskTextCtrl::GetMask() const
 
 bool MaskTextCtrl::GetAdvanceOnEnter() const
 {
-    return m_private->advanceOnEnter;
+    return m_private->settings.advanceOnEnter;
 }
 
 void MaskTextCtrl::SetBellOnError(bool bell)
 {
-    m_private->bellOnError = bell;
+    m_private->settings.bellOnError = bell;
 }
 
 bool MaskTextCtrl::GetBellOnError() const
 {
-    return m_private->bellOnError;
+    return m_private->settings.bellOnError;
 }
 
 bool MaskTextCtrl::IsUndoEnabled() const
 {
-    return m_private->undoEnabled;
+    return m_private->settings.undoEnabled;
 }
 
 void MaskTextCtrl::SetSkipLiterals(bool skip)
 {
-    m_private->skipLiterals = skip;
+    m_private->settings.skipLiterals = skip;
 }
 
 bool MaskTextCtrl::GetSkipLiterals() const
 {
-    return m_private->skipLiterals;
+    return m_private->settings.skipLiterals;
 }
 
 void MaskTextCtrl::SetNumberEntryFromRight(bool fromRight)
 {
-    m_private->numberFromRight = fromRight;
+    m_private->settings.numberFromRight = fromRight;
 }
 
 bool MaskTextCtrl::GetNumberEntryFromRight() const
 {
-    return m_private->numberFromRight;
+    return m_private->settings.numberFromRight;
 }
 
 wxUniChar MaskTextCtrl::GetPlaceholder() const
 {
-    return m_private->placeholder;
+    return m_private->settings.placeholder;
 }
 
 bool MaskTextCtrl::GetPlaceholdersOnlyWhileFocused() const
 {
-    return m_private->placeholdersWhileFocused;
+    return m_private->settings.placeholdersWhileFocused;
 }
 
 bool MaskTextCtrl::GetLocaleNumbers() const
 {
-    return m_private->localeNumbers;
+    return m_private->settings.localeNumbers;
 }
 
 void MaskTextCtrl::SetTidyOnFocusLoss(bool tidy)
 {
-    m_private->tidyOnFocusLoss = tidy;
+    m_private->settings.tidyOnFocusLoss = tidy;
 }
 
 bool MaskTextCtrl::GetTidyOnFocusLoss() const
 {
-    return m_private->tidyOnFocusLoss;
+    return m_private->settings.tidyOnFocusLoss;
 }
 
 const wxString& MaskTextCtrl::GetAccessibleName() const
 {
-    return m_private->accessibleName;
+    return m_private->settings.accessibleName;
 }
 
 bool MaskTextCtrl::IsComplete() const
@@ -114,23 +114,23 @@ long MaskTextCtrl::GetFirstEmptySlot() const
 
 void MaskTextCtrl::SetUndoEnabled(bool enable)
 {
-    m_private->undoEnabled = enable;
+    m_private->settings.undoEnabled = enable;
     m_private->history.Clear();
 }
 
 bool MaskTextCtrl::CanUndo() const
 {
-    return m_private->undoEnabled ? m_private->history.CanUndo() : wxTextCtrl::CanUndo();
+    return m_private->settings.undoEnabled ? m_private->history.CanUndo() : wxTextCtrl::CanUndo();
 }
 
 bool MaskTextCtrl::CanRedo() const
 {
-    return m_private->undoEnabled ? m_private->history.CanRedo() : wxTextCtrl::CanRedo();
+    return m_private->settings.undoEnabled ? m_private->history.CanRedo() : wxTextCtrl::CanRedo();
 }
 
 void MaskTextCtrl::Undo()
 {
-    if (!m_private->undoEnabled)
+    if (!m_private->settings.undoEnabled)
     {
         wxTextCtrl::Undo();
         return;
@@ -143,7 +143,7 @@ void MaskTextCtrl::Undo()
 
 void MaskTextCtrl::Redo()
 {
-    if (!m_private->undoEnabled)
+    if (!m_private->settings.undoEnabled)
     {
         wxTextCtrl::Redo();
         return;
@@ -156,7 +156,7 @@ void MaskTextCtrl::Redo()
 
 void MaskTextCtrl::AppendUndoItems(wxMenu& menu) const
 {
-    if (!m_private->undoEnabled)
+    if (!m_private->settings.undoEnabled)
         return;
     menu.Append(wxID_UNDO);
     menu.Append(wxID_REDO);
@@ -184,7 +184,7 @@ void MaskTextCtrl::RecordStep(const wxString& before)
 {
     const bool replaying = m_private->replaying;
     m_private->replaying = false;
-    if (!m_private->undoEnabled || replaying)
+    if (!m_private->settings.undoEnabled || replaying)
         return;
     if (m_private->embedderChange)
         m_private->history.Clear();
@@ -194,7 +194,7 @@ void MaskTextCtrl::RecordStep(const wxString& before)
 
 void MaskTextCtrl::SendRefusal(const KeyEdit& refusal)
 {
-    if (m_private->bellOnError)
+    if (m_private->settings.bellOnError)
         wxBell();
     MaskTextEvent event(wxEVT_MASK_REFUSED, GetId());
     event.SetEventObject(this);
@@ -215,19 +215,19 @@ void MaskTextCtrl::SetPlaceholder(wxUniChar placeholder)
 {
     if (placeholder < 32 || placeholder == 127 || !IsStorableChar(placeholder))
         return;
-    m_private->placeholder = placeholder;
+    m_private->settings.placeholder = placeholder;
     ShowPlaceholderNow();
 }
 
 void MaskTextCtrl::SetPlaceholdersOnlyWhileFocused(bool onlyWhileFocused)
 {
-    m_private->placeholdersWhileFocused = onlyWhileFocused;
+    m_private->settings.placeholdersWhileFocused = onlyWhileFocused;
     ShowPlaceholderNow();
 }
 
 void MaskTextCtrl::SetLocaleNumbers(bool localeNumbers)
 {
-    m_private->localeNumbers = localeNumbers;
+    m_private->settings.localeNumbers = localeNumbers;
     ShowPlaceholderNow();
 }
 
@@ -252,7 +252,7 @@ void MaskTextCtrl::OnFocusChange(wxFocusEvent& event)
     // As the toolkit's number validators do: the value tidied once the person
     // is done with the field.
     // A read-only field is left as it is.
-    if (!m_private->focused && m_private->tidyOnFocusLoss && IsEditable() && !IsBeingDeleted())
+    if (!m_private->focused && m_private->settings.tidyOnFocusLoss && IsEditable() && !IsBeingDeleted())
     {
         KeyEdit tidy;
         tidy.op = EditOp::RERENDER;

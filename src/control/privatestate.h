@@ -31,15 +31,32 @@ struct MaskTextCtrl::TypingKey
     bool keypadPoint = false; // the keypad's decimal key
 };
 
+// What the embedder set: read by the rules and the control, changed only by
+// the embedder's calls (and the advance on Return again by a new mask).
+struct EmbedderSettings
+{
+    bool processEnter = false;  // the embedder asked for wxEVT_TEXT_ENTER
+    bool advanceOnEnter = false;
+    bool bellOnError = false;
+    bool skipLiterals = false;
+    bool numberFromRight = false;
+    bool undoEnabled = false;
+    wxUniChar placeholder = MASK_PLACEHOLDER;
+    bool placeholdersWhileFocused = false;
+    bool localeNumbers = false;
+    bool tidyOnFocusLoss = false;
+    wxString accessibleName;
+    wxString accessibleDescription;
+};
+
 struct MaskTextCtrl::Private
 {
+    EmbedderSettings settings;
     // Until SetMask: a plain wxTextCtrl, with no handler of the control's bound.
     bool masked = false;
-    bool processEnter = false;  // the embedder asked for wxEVT_TEXT_ENTER
     bool returnGoesOn = false;  // this Return goes on to the toolkit (the default button)
     bool unshaped = false;      // SetMask left a text out of the mask's shape
     maskctrl::MaskLayout layout = maskctrl::CompileMask(MASK_NONE, wxString()); // the mask, read once
-    bool advanceOnEnter = false;
 
     wxString shown;           // the text listeners were last told of
     int ownChanges = 0;       // nesting depth of the control's own changes
@@ -49,24 +66,14 @@ struct MaskTextCtrl::Private
     long caretToKeep = -1;    // where a foreign change's caret belongs, until restored
     unsigned long caretEdits = 0;
 
-    bool bellOnError = false;
-    bool skipLiterals = false;
-    bool numberFromRight = false;
-    bool undoEnabled = false;
     long caretBefore = 0;       // the caret when the outermost change began
     bool embedderChange = false;  // that change is a new value from the embedder
     bool replaying = false;     // that change is an undo or a redo
-    wxUniChar placeholder = MASK_PLACEHOLDER;
-    bool placeholdersWhileFocused = false;
     wxUniChar shownPlaceholder = MASK_PLACEHOLDER; // what the native text shows for an empty slot
     bool focused = false;
-    bool localeNumbers = false;
     wxUniChar shownPoint = MASK_POINT; // what the native text shows for a decimal field's point
-    bool tidyOnFocusLoss = false;
 
     wxString spokenFormat;          // the mask in words, once per mask
-    wxString accessibleName;
-    wxString accessibleDescription; // the embedder's
     wxString toldName;              // what the toolkit's accessible object last heard
     wxString toldDescription;
 
