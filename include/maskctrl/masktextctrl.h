@@ -327,6 +327,7 @@ private:
     class OwnChange;
     struct Private;
     struct TypingKey;
+    struct ChangeRecord;
 
     MASKCTRL_LOCAL void BindMaskHandlers();
     MASKCTRL_LOCAL maskctrl::FieldState StateForEdit();
@@ -336,8 +337,8 @@ private:
     MASKCTRL_LOCAL void UseLayout(maskctrl::MaskLayout layout);
     MASKCTRL_LOCAL bool SendTextEnter();
     MASKCTRL_LOCAL void ClickDefaultButton();
-    MASKCTRL_LOCAL void ChangeEnded(const wxString& before, bool silent);
-    MASKCTRL_LOCAL void RecordStep(const wxString& before);
+    MASKCTRL_LOCAL void ChangeEnded(const wxString& before, const ChangeRecord& change);
+    MASKCTRL_LOCAL void RecordStep(const wxString& before, const ChangeRecord& change);
     MASKCTRL_LOCAL void SendRefusal(const maskctrl::KeyEdit& refusal);
     MASKCTRL_LOCAL void SendComplete();
     MASKCTRL_LOCAL void ReplayStep(const wxString& text, long from, long to);

@@ -48,31 +48,32 @@ static const int CTRL_RETURN_COMMAND = 13;
 class MASKCTRL_LOCAL MaskTextCtrl::OwnChange
 {
 public:
-    enum Announce { IF_CHANGED, ALWAYS, NEVER };
-
     // An embedder's change lays in a new value: the history starts again from it.
-    explicit OwnChange(MaskTextCtrl* field, Announce announce = IF_CHANGED, bool embedder = false)
-        : m_field(field), m_state(*field->m_private)
+    explicit OwnChange(MaskTextCtrl* field, ChangeRecord::Announce announce = ChangeRecord::IF_CHANGED,
+                       bool embedder = false)
+        : m_field(field), m_state(*field->m_private), m_outer(m_state.change)
     {
-        if (m_state.ownChanges++ == 0)
+        if (m_outer == nullptr)
         {
-            m_state.announce = announce;
-            m_state.embedderChange = embedder;
-            m_state.caretBefore = m_field->GetInsertionPoint();
+            m_state.change = &m_record;
+            m_record.announce = announce;
+            m_record.embedder = embedder;
+            m_record.caretBefore = m_field->GetInsertionPoint();
             // A change begins on the text the listeners know: one the toolkit
             // made and has not told of yet (wx tells a key's changes only once
             // the key is handled) is put into the mask first, as part of this one.
             if (m_field->HasUntoldChange())
                 m_field->Reconcile();
         }
-        else if (announce == ALWAYS && m_state.announce == IF_CHANGED)
-            m_state.announce = ALWAYS;
+        else if (announce == ChangeRecord::ALWAYS && m_outer->announce == ChangeRecord::IF_CHANGED)
+            m_outer->announce = ChangeRecord::ALWAYS;
     }
 
     ~OwnChange()
     {
-        if (--m_state.ownChanges > 0)
+        if (m_outer != nullptr)
             return;
+        m_state.change = nullptr;
         ++m_state.edits;
         const wxString text = m_field->GetValue();
         const wxString before = m_state.shown;
@@ -80,22 +81,35 @@ public:
         m_state.shown = text;
         if (changed)
             m_field->TellAccessibility(text);
-        const int announce = m_state.announce;
-        if (announce == ALWAYS || (announce == IF_CHANGED && changed))
+        if (m_record.announce == ChangeRecord::ALWAYS || (m_record.announce == ChangeRecord::IF_CHANGED && changed))
         {
             m_state.announcing = true;
             m_field->SendTextUpdatedEvent();
             m_state.announcing = false;
         }
-        m_field->ChangeEnded(before, announce == NEVER && m_state.embedderChange);
+        m_field->ChangeEnded(before, m_record);
     }
 
     OwnChange(const OwnChange&) = delete;
     OwnChange& operator=(const OwnChange&) = delete;
 
+    // The first refusal of the whole change is the one told when it ends.
+    void Refused(const KeyEdit& edit)
+    {
+        ChangeRecord& record = Record();
+        if (edit.refusal != MaskRefusal::NONE && record.refusal.refusal == MaskRefusal::NONE)
+            record.refusal = edit;
+    }
+
+    void Replaying() { Record().replaying = true; }
+
 private:
+    ChangeRecord& Record() { return m_outer != nullptr ? *m_outer : m_record; }
+
     MaskTextCtrl* m_field;
     Private& m_state;
+    ChangeRecord* const m_outer; // the outermost change, which this one is part of
+    ChangeRecord m_record;       // the outermost change's record
 };
 
 // A read-only field keeps the keys that move the caret, select and copy, as the
@@ -268,7 +282,7 @@ void MaskTextCtrl::SetInputMask(const wxString& inputMask)
     else if (hadInputMask)
     {
         // Left open: Qt empties the field as its mask goes; a value typed stays, as Qt's text() reads it.
-        OwnChange change(this, OwnChange::IF_CHANGED, true);
+        OwnChange change(this, ChangeRecord::IF_CHANGED, true);
         ShowDisplay(typed);
         SetInsertionPoint(GetLastPosition());
     }
@@ -308,7 +322,7 @@ void MaskTextCtrl::SetAdvanceOnEnter(bool advance)
 void MaskTextCtrl::SetRawValue(const wxString& value)
 {
     // Left open: a raw value writes its point as «.» in every locale; «12,50» reads as 12.
-    OwnChange change(this, OwnChange::ALWAYS, true);
+    OwnChange change(this, ChangeRecord::ALWAYS, true);
     ShowDisplay(RenderValue(m_private->layout, value).display);
 }
 
@@ -364,7 +378,7 @@ void MaskTextCtrl::Clear()
 
 void MaskTextCtrl::ClearValue()
 {
-    OwnChange change(this, OwnChange::IF_CHANGED, true);
+    OwnChange change(this, ChangeRecord::IF_CHANGED, true);
     Clear();
     SetRawValue(GetRawValue());
 }
@@ -677,7 +691,7 @@ FieldState MaskTextCtrl::State() const
 // which its key-down collapsed.
 void MaskTextCtrl::TakeInUntoldChange()
 {
-    if (m_private->ownChanges == 0 && !m_private->layout.Unmasked() && HasUntoldChange())
+    if (m_private->change == nullptr && !m_private->layout.Unmasked() && HasUntoldChange())
     {
         const OwnChange reconciled(this);
     }
@@ -694,7 +708,7 @@ void MaskTextCtrl::LayIntoMask()
         return;
     m_private->unshaped = false;
     // A new value, as SetValue's: the history starts from it.
-    OwnChange change(this, OwnChange::IF_CHANGED, true);
+    OwnChange change(this, ChangeRecord::IF_CHANGED, true);
     const long caret = GetInsertionPoint();
     ShowDisplay(PasteIntoMask(m_private->layout, GetValue()));
     SetInsertionPoint(std::min(caret, GetLastPosition()));
@@ -712,8 +726,7 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
         return;
     }
     OwnChange change(this);
-    if (edit.refusal != MaskRefusal::NONE && m_private->refusal.refusal == MaskRefusal::NONE)
-        m_private->refusal = edit; // told when the change is over
+    change.Refused(edit);
 
     switch (edit.op)
     {
@@ -823,7 +836,7 @@ bool MaskTextCtrl::TryBefore(wxEvent& event)
     // The control's own steps are announced once, when its change ends; and an
     // event for a text the listeners already know (GTK reports a key's changes
     // once more after the key) is not news.
-    if (m_private->ownChanges > 0 || GetValue() == m_private->shown)
+    if (m_private->change != nullptr || GetValue() == m_private->shown)
         return true;
     // A change the toolkit made is put back into the mask and then announced
     // as the control's own are, so that its events come in the same order:
@@ -963,14 +976,14 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
         return;
     }
     // Inside a change of its own the text is the mask's already.
-    if (state.ownChanges > 0)
+    if (state.change != nullptr)
     {
         SetNativeValue(value, flags);
         return;
     }
     state.cutByLimit.clear(); // the new value replaces what a limit cut
     LiftNativeLimit();
-    OwnChange change(this, (flags & SetValue_SendEvent) != 0 ? OwnChange::ALWAYS : OwnChange::NEVER, true);
+    OwnChange change(this, (flags & SetValue_SendEvent) != 0 ? ChangeRecord::ALWAYS : ChangeRecord::NEVER, true);
     if (state.layout.Unmasked())
     {
         SetNativeValue(StorableText(value), flags); // NUL and lone surrogates no native field holds
@@ -987,8 +1000,7 @@ void MaskTextCtrl::DoSetValue(const wxString& value, int flags)
     const bool shaped = !state.unshaped && KeepsMaskShape(state.layout, current);
     const wxString laid = PasteIntoMask(state.layout, read, &refusal, LocaleNumberChars(state.layout.kind),
                                         shaped ? &current : nullptr);
-    if (state.refusal.refusal == MaskRefusal::NONE)
-        state.refusal = refusal;
+    change.Refused(refusal);
     state.unshaped = false;
     SetNativeValue(laid, flags);
 }
@@ -1016,7 +1028,7 @@ wxSize MaskTextCtrl::DoGetBestSize() const
 void MaskTextCtrl::ReplayStep(const wxString& text, long from, long to)
 {
     OwnChange change(this);
-    m_private->replaying = true;
+    change.Replaying();
     ShowDisplay(text);
     SetSelection(from, to);
 }

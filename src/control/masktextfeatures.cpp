@@ -168,28 +168,26 @@ void MaskTextCtrl::AppendUndoItems(wxMenu& menu) const
 // The end of every change the field makes or reconciles, once its wxEVT_TEXT
 // is out: the history takes the step, then the listeners hear what was refused
 // and whether the field has just become complete. ChangeValue stays silent.
-void MaskTextCtrl::ChangeEnded(const wxString& before, bool silent)
+void MaskTextCtrl::ChangeEnded(const wxString& before, const ChangeRecord& change)
 {
-    RecordStep(before);
-    const KeyEdit refusal = m_private->refusal;
-    m_private->refusal = KeyEdit();
-    if (refusal.refusal != MaskRefusal::NONE && !silent)
-        SendRefusal(refusal);
+    RecordStep(before, change);
+    // ChangeValue's new value is told of by no event.
+    const bool silent = change.announce == ChangeRecord::NEVER && change.embedder;
+    if (change.refusal.refusal != MaskRefusal::NONE && !silent)
+        SendRefusal(change.refusal);
     if (!silent && before != m_private->shown && !IsMaskComplete(m_private->layout, before) &&
         IsMaskComplete(m_private->layout, m_private->shown))
         SendComplete();
 }
 
-void MaskTextCtrl::RecordStep(const wxString& before)
+void MaskTextCtrl::RecordStep(const wxString& before, const ChangeRecord& change)
 {
-    const bool replaying = m_private->replaying;
-    m_private->replaying = false;
-    if (!m_private->settings.undoEnabled || replaying)
+    if (!m_private->settings.undoEnabled || change.replaying)
         return;
-    if (m_private->embedderChange)
+    if (change.embedder)
         m_private->history.Clear();
     else
-        m_private->history.Record(EditStep{before, m_private->caretBefore, m_private->shown, GetInsertionPoint()});
+        m_private->history.Record(EditStep{before, change.caretBefore, m_private->shown, GetInsertionPoint()});
 }
 
 void MaskTextCtrl::SendRefusal(const KeyEdit& refusal)
@@ -274,7 +272,7 @@ wxString MaskTextCtrl::DoGetValue() const
 void MaskTextCtrl::WriteText(const wxString& text)
 {
     const Private& state = *m_private;
-    if (state.ownChanges == 0 || (state.shownPlaceholder == MASK_PLACEHOLDER && state.shownPoint == MASK_POINT))
+    if (state.change == nullptr || (state.shownPlaceholder == MASK_PLACEHOLDER && state.shownPoint == MASK_POINT))
     {
         wxTextCtrl::WriteText(text);
         return;

@@ -33,6 +33,20 @@ struct MaskTextCtrl::TypingKey
 
 // What the embedder set: read by the rules and the control, changed only by
 // the embedder's calls (and the advance on Return again by a new mask).
+// What a change of the control's own records while it lasts, kept by the
+// outermost OwnChange and read when it ends.
+struct MaskTextCtrl::ChangeRecord
+{
+    // When its wxEVT_TEXT is sent: if the text changed, always (as SetValue),
+    // or never (as ChangeValue).
+    enum Announce { IF_CHANGED, ALWAYS, NEVER };
+    Announce announce = IF_CHANGED;
+    bool embedder = false;     // a new value from the embedder: the history starts from it
+    bool replaying = false;    // an undo or a redo, which is no new step
+    long caretBefore = 0;      // the caret when it began
+    maskctrl::KeyEdit refusal; // the first character it refused, told when it ends
+};
+
 struct EmbedderSettings
 {
     bool processEnter = false;  // the embedder asked for wxEVT_TEXT_ENTER
@@ -59,16 +73,12 @@ struct MaskTextCtrl::Private
     maskctrl::MaskLayout layout = maskctrl::CompileMask(MASK_NONE, wxString()); // the mask, read once
 
     wxString shown;           // the text listeners were last told of
-    int ownChanges = 0;       // nesting depth of the control's own changes
-    int announce = 0;         // when the outermost of them sends its event (OwnChange::Announce)
+    ChangeRecord* change = nullptr; // the change of the control's own under way, if any
     bool announcing = false;  // the event the control sends itself is on its way
     unsigned long edits = 0;  // counts every edit, so a late caret fix knows it is still due
     long caretToKeep = -1;    // where a foreign change's caret belongs, until restored
     unsigned long caretEdits = 0;
 
-    long caretBefore = 0;       // the caret when the outermost change began
-    bool embedderChange = false;  // that change is a new value from the embedder
-    bool replaying = false;     // that change is an undo or a redo
     wxUniChar shownPlaceholder = MASK_PLACEHOLDER; // what the native text shows for an empty slot
     bool focused = false;
     wxUniChar shownPoint = MASK_POINT; // what the native text shows for a decimal field's point
@@ -78,7 +88,6 @@ struct MaskTextCtrl::Private
     wxString toldDescription;
 
     maskctrl::EditHistory history;
-    maskctrl::KeyEdit refusal; // the first character the change refused, told when it ends
     TypingKey typing;
     TypingKey keptSelection; // a refused character's selection, until restored (pending)
     TypingKey keyFound;      // the selection the last key-down found, which GTK may delete ahead of a commit
