@@ -19,16 +19,14 @@ set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-1}"
 keys="${BENCH_KEYS:-1000}"
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" test
 "$root/scripts/deps.sh" bench || echo "Qt 5 could not be installed: its side will be skipped" >&2
 "$root/scripts/build.sh"
 demo="$root/build/app/maskdemo"
 build="$root/build-bench"
 jobs="$(nproc)"
 [ "$jobs" -le 8 ] || jobs=8
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-    -DMASKCTRL_BUILD_BENCH=ON -DMASKCTRL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --parallel "$jobs"
+(cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench --parallel "$jobs")
 
 pin=""
 [ -z "$BENCH_CPUS" ] || pin="taskset -c $BENCH_CPUS"

@@ -10,12 +10,11 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-cov"
 jobs="$(nproc)"
 [ "$jobs" -gt 6 ] && jobs=6
-[ -f "$build/CMakeCache.txt" ] ||
-    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DMASKCTRL_COVERAGE=ON
-fuzzers="$(sed -n 's/^set(FUZZERS \(.*\))$/\1/p' "$root/fuzz/CMakeLists.txt")"
-# Each program's target is maskctrl_<program>.
-# shellcheck disable=SC2046,SC2086 # one target a word
-cmake --build "$build" --parallel "$jobs" --target maskctrl_logic_tests $(printf 'maskctrl_%s ' $fuzzers)
+cd "$root"
+cmake --preset coverage >/dev/null
+# The logic tests and every fuzzer.
+cmake --build --preset coverage --parallel "$jobs"
+fuzzers="$(sed -n 's/^\(fuzz_[a-z_]*\) .*/\1/p' "$root/fuzz/fuzzers.txt")"
 
 profiles="$build/profiles"
 rm -rf "$profiles"

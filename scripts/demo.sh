@@ -1,10 +1,17 @@
 #!/bin/sh
 # SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
-# Builds and starts the demonstration dialog. Without a display (no DISPLAY),
-# it shows the dialog on a virtual one, saves a screenshot and ends the program.
+# Installs what the demo needs and is missing, builds the demonstration dialog
+# and starts it. Without a display (no DISPLAY), it shows the dialog on a
+# virtual one, saves a screenshot and ends the program. Only the demo and its
+# catalogs are built, in build/: a build/ that scripts/build.sh made as it is,
+# else one configured by the preset "demo", without the tests (build.sh turns
+# them on when it runs).
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/build.sh"
+"$root/scripts/deps.sh" demo
+cd "$root"
+[ -f build/CMakeCache.txt ] || cmake --preset demo
+cmake --build --preset demo --parallel "$(nproc)"
 demo="$root/build/app/maskdemo"
 
 if [ -n "$DISPLAY" ]; then

@@ -15,17 +15,16 @@ seconds="${1:-600}"
 workers="${2:-2}"
 [ $# -gt 2 ] && shift 2 || set --
 build="$root/build-fuzz"
-[ -f "$build/CMakeCache.txt" ] ||
-    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DMASKCTRL_FUZZ=ON -DMASKCTRL_BUILD_TESTS=OFF -DMASKCTRL_WERROR=ON
+(cd "$root" && cmake --preset fuzz >/dev/null)
+# Each fuzzer and the longest input it takes, as the short runs take it too.
+list="$root/fuzz/fuzzers.txt"
 targets="$*"
-[ -n "$targets" ] || targets="$(sed -n 's/^set(FUZZERS \(.*\))$/\1/p' "$root/fuzz/CMakeLists.txt")"
+[ -n "$targets" ] || targets="$(sed -n 's/^\(fuzz_[a-z_]*\) .*/\1/p' "$list")"
 # Each fuzzer's target is maskctrl_<fuzzer>.
 # shellcheck disable=SC2046,SC2086 # one target a word
 cmake --build "$build" --parallel "$workers" --target $(printf 'maskctrl_%s ' $targets)
 
-# The longest input a target takes, as fuzz/CMakeLists.txt sets it for the short runs.
-max_len() { sed -n "s/^set(MAX_LEN_$1 \([0-9]*\))$/\1/p" "$root/fuzz/CMakeLists.txt"; }
+max_len() { sed -n "s/^$1 \([0-9]*\)$/\1/p" "$list"; }
 
 for target in $targets; do
     name="${target#fuzz_}"

@@ -29,19 +29,15 @@ if [ ! -f "$gtest/.complete" ]; then
     touch "$gtest/.complete"
 fi
 
-[ -f "$build/CMakeCache.txt" ] ||
-    cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWXMSW_PREFIX="$wxprefix" -DGTEST_PREFIX="$gtest" \
-        -DMASKCTRL_WERROR=ON
-cmake --build "$build" --parallel "$jobs"
+# Both trees by their presets (CMakePresets.json), with the prefixes of the
+# toolkits that msw-toolkit.sh gave.
+cd "$root"
+cmake --preset msw -DWXMSW_PREFIX="$wxprefix" >/dev/null
+cmake --build --preset msw --parallel "$jobs"
 
 # maskctrl.dll: the library alone, against the toolkit's DLLs; its exports.
-[ -f "$build/dll/CMakeCache.txt" ] ||
-    cmake -S "$root" -B "$build/dll" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWXMSW_PREFIX="$wxshared" -DBUILD_SHARED_LIBS=ON \
-        -DMASKCTRL_BUILD_TESTS=OFF -DMASKCTRL_BUILD_DEMO=OFF -DMASKCTRL_BUILD_DOCS=OFF \
-        -DMASKCTRL_WERROR=ON
-cmake --build "$build/dll" --parallel "$jobs"
+cmake --preset msw-dll -DWXMSW_PREFIX="$wxshared" >/dev/null
+cmake --build --preset msw-dll --parallel "$jobs"
 "$root/tests/embed/exports_test.sh" "$build/dll/src/maskctrl.dll" "$root/include/maskctrl/masktextctrl.h"
 
 # A wine prefix made anew: cheaper than caching its 700 MB, and no state

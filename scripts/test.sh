@@ -17,27 +17,25 @@ jobs="$(nproc)"
 "$root/scripts/build.sh"
 "$root/scripts/lint.sh"
 
+# Each build tree is configured by its preset of CMakePresets.json.
+cd "$root"
+configure() { cmake --preset "$@" >/dev/null; }
+
 echo "== Tests built with AddressSanitizer and UndefinedBehaviorSanitizer"
-[ -f "$root/build-asan/CMakeCache.txt" ] ||
-    cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMASKCTRL_SANITIZE=ON \
-        -DMASKCTRL_WERROR=ON
-cmake --build "$root/build-asan" --parallel "$jobs"
-(cd "$root/build-asan" && ctest --output-on-failure --parallel "$jobs")
+configure asan
+cmake --build --preset asan --parallel "$jobs"
+ctest --preset asan --parallel "$jobs"
 
 echo "== clang build; fuzzing the window-free logic, ${FUZZ_SECONDS:-30} s each"
-[ -f "$root/build-fuzz/CMakeCache.txt" ] ||
-    CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DMASKCTRL_FUZZ=ON -DMASKCTRL_BUILD_TESTS=OFF -DMASKCTRL_WERROR=ON
-cmake "$root/build-fuzz" -DFUZZ_SECONDS="${FUZZ_SECONDS:-30}" >/dev/null
-cmake --build "$root/build-fuzz" --parallel "$jobs"
-cmake --build "$root/build-fuzz" --parallel "$jobs" --target maskctrl_fuzz
+configure fuzz -DFUZZ_SECONDS="${FUZZ_SECONDS:-30}"
+cmake --build --preset fuzz --parallel "$jobs"
+cmake --build --preset fuzz-run --parallel "$jobs"
 
 echo "== Memory check of the demo"
 "$root/scripts/memcheck.sh"
 
 echo "== Tests"
-cd "$root/build"
-ctest --output-on-failure --parallel "$jobs"
+ctest --preset plain --parallel "$jobs"
 
 echo "== API reference (Doxygen, warnings as errors)"
 cmake --build "$root/build" --target maskctrl_docs
