@@ -12,7 +12,7 @@
 # the toolkit's own text control tests.
 set -e
 PACKAGES="
-    cmake make g++ pkg-config gettext
+    cmake make ninja-build g++ pkg-config gettext
     libwxgtk3.2-dev libgtk-3-dev
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev llvm-14 valgrind clang-tidy cppcheck dpkg-dev lintian doxygen
