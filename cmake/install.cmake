@@ -36,13 +36,20 @@ set(MASKCTRL_PC_CFLAGS "${pc_options} ${pc_definitions} ${pc_includes}")
 file(RELATIVE_PATH MASKCTRL_PC_TO_PREFIX "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
 string(REGEX REPLACE "/$" "" MASKCTRL_PC_TO_PREFIX "${MASKCTRL_PC_TO_PREFIX}")
 set(MASKCTRL_PC_TOOLKIT "")
-set(MASKCTRL_PC_LIBRARY -lmaskctrl)
+# A Debug build's libraries carry the targets' DEBUG_POSTFIX, and so do its
+# pkg-config files (maskctrld.pc), so that a multi-config build installs
+# each configuration's beside the others'.
+set(MASKCTRL_PC_POSTFIX "$<$<CONFIG:Debug>:d>")
+set(MASKCTRL_PC_LIBRARY -lmaskctrl${MASKCTRL_PC_POSTFIX})
 set(pc_name maskctrl)
 if(WIN32)
     include(cmake/msw-pkgconfig.cmake)
 endif()
-configure_file(cmake/maskctrl.pc.in ${PROJECT_BINARY_DIR}/${pc_name}.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/${pc_name}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+set(pc_dir ${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>)
+configure_file(cmake/maskctrl.pc.in ${PROJECT_BINARY_DIR}/${pc_name}.pc.in @ONLY)
+file(GENERATE OUTPUT ${pc_dir}/${pc_name}${MASKCTRL_PC_POSTFIX}.pc INPUT ${PROJECT_BINARY_DIR}/${pc_name}.pc.in)
+install(FILES ${pc_dir}/${pc_name}${MASKCTRL_PC_POSTFIX}.pc
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 
 # maskctrl_xrc.pc: the XRC handler on top of maskctrl. The toolkit has no
 # pkg-config module of its own (wx-config instead), so its xrc and xml
@@ -53,8 +60,10 @@ if(TARGET maskctrl_xrc)
     if(WIN32)
         string(REPLACE "${pc_wx_prefix}" "\${wxprefix}" MASKCTRL_PC_XRC_LIBS "${MASKCTRL_PC_XRC_LIBS}")
     endif()
-    configure_file(cmake/maskctrl_xrc.pc.in ${PROJECT_BINARY_DIR}/maskctrl_xrc.pc @ONLY)
-    install(FILES ${PROJECT_BINARY_DIR}/maskctrl_xrc.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+    configure_file(cmake/maskctrl_xrc.pc.in ${PROJECT_BINARY_DIR}/maskctrl_xrc.pc.in @ONLY)
+    file(GENERATE OUTPUT ${pc_dir}/maskctrl_xrc${MASKCTRL_PC_POSTFIX}.pc INPUT ${PROJECT_BINARY_DIR}/maskctrl_xrc.pc.in)
+    install(FILES ${pc_dir}/maskctrl_xrc${MASKCTRL_PC_POSTFIX}.pc
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 endif()
 
 # cpack -G ZIP: the installed tree as one archive, the package of a Windows

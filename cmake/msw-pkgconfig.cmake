@@ -18,8 +18,8 @@ set(MASKCTRL_PC_TOOLKIT "\nwxprefix=\${prefix}") # a line after libdir
 # import library first: each file names its own.
 if(BUILD_SHARED_LIBS)
     string(APPEND MASKCTRL_PC_CFLAGS " -DMASKCTRL_SHARED")
-    set(MASKCTRL_PC_LIBRARY -l:libmaskctrl.dll.a)
+    set(MASKCTRL_PC_LIBRARY -l:libmaskctrl${MASKCTRL_PC_POSTFIX}.dll.a)
     set(pc_name maskctrl-shared)
 else()
-    set(MASKCTRL_PC_LIBRARY -l:libmaskctrl.a)
+    set(MASKCTRL_PC_LIBRARY -l:libmaskctrl${MASKCTRL_PC_POSTFIX}.a)
 endif()

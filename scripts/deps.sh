@@ -23,7 +23,7 @@ DEMO_PACKAGES="
     xvfb xdotool imagemagick
 "
 TEST_PACKAGES="
-    libgtest-dev libbenchmark-dev
+    ninja-build libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev llvm-14 valgrind clang-tidy cppcheck dpkg-dev lintian doxygen
     abi-dumper abi-compliance-checker xz-utils
     wxglade

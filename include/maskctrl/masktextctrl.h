@@ -88,7 +88,11 @@ public:
     /// on and lays the field out left to right, whatever its parent's direction.
     /// The text shown stays until the next SetRawValue or the field's next
     /// edit, which lays it into the mask first. A multi-line control takes no
-    /// mask: SetMask with one fails a check and changes nothing.
+    /// mask: SetMask with one fails a check and changes nothing. An empty mask
+    /// is taken for every kind; a number kind's field then has no slots, and
+    /// where wxLogDebug is active (wxDEBUG_LEVEL) that is logged: most often
+    /// it is a mask of non-ASCII characters written as a narrow literal, which
+    /// a program without a locale reads as "" (write wxString::FromUTF8("…")).
     void SetMask(int kind, const wxString& mask);
 
     /// Sets a mask with a class per slot, in the syntax of Qt's

@@ -16,6 +16,7 @@
 #include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/clipbrd.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/toplevel.h>
 
@@ -257,6 +258,13 @@ void MaskTextCtrl::SetMask(int kind, const wxString& mask)
         BindMaskHandlers();
         m_private->masked = true;
     }
+    // Allowed, but a number field without slots is seldom meant: most often it
+    // is a non-ASCII narrow literal that a program without a locale read as "".
+    if (mask.empty() && FillOf(kind) == MaskFill::RIGHT)
+        wxLogDebug("MaskTextCtrl::SetMask: an empty mask for the number kind %d leaves the field no slots; "
+                   "a mask with a non-ASCII character (a currency sign) written as a narrow string literal "
+                   "is empty in a program that sets no locale: write it wxString::FromUTF8(\"...\") or L\"...\"",
+                   kind);
     UseLayout(CompileMask(kind, StorableText(mask))); // a character no field can show cannot stand in its mask
 }
 

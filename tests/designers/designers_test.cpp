@@ -11,12 +11,17 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include <clocale>
+#include <string>
+
 namespace
 {
 
-// What the field must show once its mask took: the raw value 12.5 laid into
-// "######.##" as a decimal field lays it.
-const char* const SHOWN = "____12.50";
+// The demo's amount mask, with its non-ASCII euro sign, and what the field
+// must show once the mask took: the raw value 12.5 laid into it as a decimal
+// field lays it.
+const wxString MASK = wxString::FromUTF8("######.##€");
+const wxString SHOWN = wxString::FromUTF8("____12.50€");
 
 void ExpectMaskTook(wxDialog* dialog, MaskTextCtrl* amount)
 {
@@ -25,7 +30,7 @@ void ExpectMaskTook(wxDialog* dialog, MaskTextCtrl* amount)
     ASSERT_TRUE(WaitUntil([dialog] { return dialog->IsShownOnScreen(); }));
     EXPECT_TRUE(amount->IsShownOnScreen());
     EXPECT_EQ(amount->GetKind(), MASK_DECIMAL);
-    EXPECT_EQ(amount->GetMask(), "######.##");
+    EXPECT_EQ(amount->GetMask(), MASK);
     EXPECT_EQ(amount->GetValue(), SHOWN);
 }
 
@@ -37,9 +42,14 @@ MaskTextCtrl* FieldOf(wxWindow* dialog)
     return nullptr;
 }
 
+// Made in the C locale, as in a program that sets none: the mask, written
+// as docs/designers.md says, keeps its euro sign there too.
 TEST(DesignersTest, WxGladeCppShowsTheMaskedField)
 {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
     auto* dialog = new AmountDialog(nullptr, wxID_ANY, "");
+    std::setlocale(LC_ALL, saved.c_str());
     ExpectMaskTook(dialog, FieldOf(dialog));
     dialog->Destroy();
     Pump(20);

@@ -6,6 +6,7 @@
 # embedder's program alone, but for fetchcontent, which asks for MaskCtrl's
 # install too.
 # Usage: embed_test.sh subdirectory|fetchcontent SOURCE VERSION HAVE_XRC
+#        (fetchcontent: the README's FetchContent lines, SOURCE's README)
 #        embed_test.sh package PREFIX        (PREFIX: an install of MaskCtrl)
 # JOBS: the build's parallel jobs (4).
 set -e
@@ -14,8 +15,25 @@ here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 case "$way" in
-    subdirectory | fetchcontent)
-        set -- -DMASKCTRL_SOURCE="$2" -DEMBED_EXPECTED_VERSION="$3" -DEMBED_EXPECT_XRC="$4" ;;
+    subdirectory) set -- -DMASKCTRL_SOURCE="$2" -DEMBED_EXPECTED_VERSION="$3" -DEMBED_EXPECT_XRC="$4" ;;
+    fetchcontent)
+        # The README's FetchContent lines as they stand, from a repository of
+        # the tree under test (its files as git tracks them or would), where
+        # they name /path/to/maskctrl, and for this project's program.
+        repository="$work/maskctrl"
+        mkdir "$repository"
+        (cd "$2" && git ls-files -z --cached --others --exclude-standard) |
+            (cd "$2" && tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -C "$repository" -xf -
+        git -C "$repository" init -q -b main
+        git -C "$repository" add -A
+        git -C "$repository" -c user.name=embed -c user.email=embed@localhost commit -qm "the tree under test"
+        awk '/^```cmake$/ { block = ""; inside = 1; next }
+             /^```$/ && inside { if (block ~ /FetchContent_Declare\(MaskCtrl/) printf "%s", block; inside = 0; next }
+             inside { block = block $0 "\n" }' "$2/README.md" |
+            sed -e "s|/path/to/maskctrl|$repository|g" -e 's/\bmyapp\b/embed_check/g' >"$work/fetchcontent.cmake"
+        grep -q "GIT_REPOSITORY $repository" "$work/fetchcontent.cmake" ||
+            { echo "the README has no FetchContent_Declare(MaskCtrl GIT_REPOSITORY /path/to/maskctrl ...) block"; exit 1; }
+        set -- -DEMBED_FETCHCONTENT="$work/fetchcontent.cmake" -DEMBED_EXPECTED_VERSION="$3" -DEMBED_EXPECT_XRC="$4" ;;
     package) set -- -DCMAKE_PREFIX_PATH="$2" ;;
     *) echo "usage: $0 subdirectory|fetchcontent SOURCE VERSION HAVE_XRC | package PREFIX"; exit 2 ;;
 esac

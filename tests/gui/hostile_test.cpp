@@ -5,10 +5,14 @@
 
 #include "maskctrl/maskformat.h"
 
+#include <wx/log.h>
 #include <wx/stopwatch.h>
 
 #include <algorithm>
+#include <clocale>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace maskctrl;
 
@@ -140,6 +144,87 @@ TEST_F(HostileTest, OddMasksAndKindsGiveDefinedTexts)
         field->SetRawValue(field->GetRawValue());
         EXPECT_EQ(field->GetValue(), once) << "kind " << c.kind;
     }
+}
+
+// The debug messages the toolkit's log is given while it is the active target.
+class DebugMessages : public wxLog
+{
+public:
+    DebugMessages() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~DebugMessages() override { wxLog::SetActiveTarget(m_previous); }
+    DebugMessages(const DebugMessages&) = delete;
+    DebugMessages& operator=(const DebugMessages&) = delete;
+
+    std::vector<wxString> messages;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
+    {
+        if (level == wxLOG_Debug)
+            messages.push_back(message);
+    }
+
+private:
+    wxLog* m_previous;
+};
+
+// The demo's mask written as a narrow string literal, as wxGlade writes it,
+// read in a program that sets no locale (the C locale).
+wxString NarrowLiteralInTheCLocale()
+{
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    const wxString mask("######.##\xe2\x82\xac"); // «######.##€» in UTF-8
+    std::setlocale(LC_ALL, saved.c_str());
+    return mask;
+}
+
+// An empty mask is taken for every kind; for a number kind a debug build says
+// why it is most likely empty.
+TEST_F(HostileTest, AnEmptyMaskOfANumberKindIsToldInADebugBuild)
+{
+    struct Case
+    {
+        int kind;
+        wxString mask;
+        bool told;
+    };
+    const Case cases[] = {
+        {MASK_DECIMAL, "", true},
+        {MASK_SIGNED_DECIMAL, "", true},
+        {MASK_INTEGER, "", true},
+        {MASK_SIGNED_INTEGER, "", true},
+        {MASK_DECIMAL, NarrowLiteralInTheCLocale(), true},
+        {MASK_DECIMAL, wxString::FromUTF8("######.##€"), false},
+        {MASK_INTEGER, "#####", false},
+        {MASK_ALPHABETIC, "", false},
+        {MASK_ALPHANUMERIC, "", false},
+        {MASK_DIGIT_TEXT, "", false},
+        {MASK_NONE, "", false},
+    };
+    MaskTextCtrl* field = m_dialog->m_amountText;
+    for (const Case& c : cases)
+    {
+        DebugMessages log;
+        field->SetMask(c.kind, c.mask);
+        EXPECT_EQ(field->GetKind(), c.kind);
+        EXPECT_EQ(field->GetMask(), c.mask) << "kind " << c.kind;
+#if wxDEBUG_LEVEL
+        ASSERT_EQ(log.messages.size(), c.told ? 1U : 0U) << "kind " << c.kind << ", mask " << c.mask;
+        if (c.told)
+        {
+            EXPECT_TRUE(log.messages[0].Contains("SetMask: an empty mask for the number kind")) << log.messages[0];
+            EXPECT_TRUE(log.messages[0].Contains("wxString::FromUTF8")) << log.messages[0];
+        }
+#else
+        EXPECT_TRUE(log.messages.empty()) << "wxLogDebug is off without wxDEBUG_LEVEL";
+#endif
+    }
+    // Taken all the same: the amount shows the point alone, and is complete.
+    field->SetMask(MASK_DECIMAL, "");
+    field->SetRawValue("100");
+    EXPECT_EQ(field->GetValue(), "100.");
+    EXPECT_TRUE(field->IsComplete());
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 # libraries, and the static ones with MASKCTRL_USE_STATIC) and with pkg-config
 # (shared, and static with --static), starts them and the packaged demo on a
 # virtual display, checks that the API reference needs no more of its
-# JavaScript than Debian's jQuery, and runs lintian --pedantic on the source
+# JavaScript than Debian's jQuery and that NEWS is installed, and runs lintian --pedantic on the source
 # and binary packages: any tag without an override fails.
 set -e
 source="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -85,6 +85,10 @@ target="$(realpath -m --relative-to="$root" "$html/$(readlink "$html/jquery.js")
 scripts="$(grep -ho '<script [^>]*src="[^"]*"' "$html"/*.html | sed 's/.*src="//; s/"$//' | sort -u | tr '\n' ' ')"
 [ "$scripts" = "dynsections.js jquery.js " ] || { echo "the API reference loads: $scripts"; exit 1; }
 echo "API reference: on Debian's jQuery, loading $scripts"
+# NEWS, as the tree has it, is installed with the API reference.
+news="$(find "$root/usr/share/doc" -name 'NEWS*' ! -type d)"
+[ -n "$news" ] && [ "$(printf '%s\n' "$news" | wc -l)" = 1 ] && zcat -f "$news" | cmp -s - "$source/NEWS" ||
+    { echo "the packages do not hold the tree's NEWS once: ${news:-none}"; exit 1; }
 
 # Source and binary packages (the .changes names them all, dbgsym included).
 # Overridden tags are shown with their reasons (O: and N: lines); any other

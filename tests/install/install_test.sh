@@ -32,6 +32,34 @@ c++ -std=c++17 "$source/examples/xrcform.cpp" -o "$work/xrcform-pc" \
 
 "$source/tests/embed/embed_test.sh" package "$work/prefix"
 
+# The library's catalogs, for a German user: a program in the prefix's bin
+# finds them; one elsewhere gets English until it gives the
+# prefix's share/locale as a lookup path prefix; either way the words are the
+# build's own catalog's. Built as C++11, the headers' floor, with pkg-config.
+if [ -d "$build/locale" ]; then
+    # shellcheck disable=SC2046
+    c++ -std=c++11 "$source/tests/install/translations.cpp" -o "$work/translations" \
+        $(pkg-config --cflags --libs maskctrl) -Wl,-rpath,"$lib"
+    cp "$work/translations" "$work/prefix/bin/translations"
+    german() { env -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=de_DE.UTF-8 "$@"; }
+    outside="$(german "$work/translations")"
+    given="$(german "$work/translations" "$work/prefix/share/locale")"
+    inside="$(german "$work/prefix/bin/translations")"
+    rm "$work/prefix/bin/translations"
+    built="$(german "$work/translations" "$build/locale")"
+    line() { printf '%s\n' "$1" | sed -n "$2p"; }
+    german="$(line "$built" 2)"
+    english="$(line "$built" 3)"
+    [ "$(line "$built" 1)" = added ] && [ "$german" != "$english" ] ||
+        { echo "the build's catalog gives no German:"; echo "$built"; exit 1; }
+    [ "$(line "$given" 2)" = "$german" ] ||
+        { echo "a program outside the prefix that gives its share/locale gets:"; echo "$given"; exit 1; }
+    [ "$(line "$inside" 2)" = "$german" ] || { echo "a program in the prefix's bin gets:"; echo "$inside"; exit 1; }
+    [ "$(line "$outside" 2)" = "$english" ] ||
+        { echo "a program outside the prefix that gives no lookup path prefix gets:"; echo "$outside"; exit 1; }
+    echo "translations: «$german» in the prefix's bin and with the lookup path prefix, «$english» elsewhere"
+fi
+
 loads() {
     loaded="$(ldd "$1" | awk -v name="$2" '$1 == name { print $3 }')"
     [ "$(realpath "$loaded")" = "$(realpath "$lib/$2")" ] ||
