@@ -19,8 +19,8 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 PUBLIC = ["MaskTextCtrl", "MaskTextEvent", "MaskValidator", "MaskTextCtrlXmlHandler"]
-# Types of src/ and private members' types (the README's prose on the source
-# layout may name internal files).
+# Types of src/ and private members' types (the prose on the source tree's
+# layout, docs/testing.md, may name internal files).
 INTERNAL = ["FieldState", "KeyEdit", "EditHistory", "EditStep", "OwnChange", "TypingKey", "m_private"]
 TOOLKIT = {"wxTextCtrl": "classwx_text_ctrl.html", "wxValidator": "classwx_validator.html",
            "wxCommandEvent": "classwx_command_event.html"}
