@@ -90,6 +90,7 @@ def symbol_key(symbol):
     demangled symbol. Overloads are told apart by their parameters' count and
     constness: the demangled types are the toolkit's typedefs resolved
     (wxWindowID is int), which the declarations keep."""
+    symbol = re.sub(r"\[abi:\w+\]", "", symbol)
     open_at = symbol.find("(")
     if open_at < 0:
         return symbol.strip(), None, False
