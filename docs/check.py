@@ -102,22 +102,10 @@ def symbol_key(symbol):
 
 
 def exported(library):
-    """The demangled symbols a library exports: the dynamic symbols of a shared
-    one; of a static one, the global symbols of default visibility, which a
-    shared one would export."""
-    if library.suffix != ".a":
-        lines = subprocess.run(["nm", "-DC", "--defined-only", str(library)], check=True,
-                               capture_output=True, text=True).stdout.splitlines()
-        return [line.split(" ", 2)[2] for line in lines if line.count(" ") >= 2]
-    lines = subprocess.run(["readelf", "-sW", "-C", str(library)], check=True,
+    """The demangled symbols a shared library exports."""
+    lines = subprocess.run(["nm", "-DC", "--defined-only", str(library)], check=True,
                            capture_output=True, text=True).stdout.splitlines()
-    symbols = []
-    for line in lines:
-        fields = line.split(None, 7)
-        if (len(fields) == 8 and fields[0].endswith(":") and fields[3] in ("FUNC", "OBJECT")
-                and fields[4] in ("GLOBAL", "WEAK") and fields[5] == "DEFAULT" and fields[6] != "UND"):
-            symbols.append(fields[7])
-    return symbols
+    return [line.split(" ", 2)[2] for line in lines if line.count(" ") >= 2]
 
 
 def described(element):
@@ -167,6 +155,11 @@ def check_interface(out):
         if header.name not in files:
             faults.append(f"{header.name} has no file page (no documented @file block)")
     for library in libraries:
+        if library.suffix == ".a":
+            # A static build's objects keep their internal functions visible.
+            print(f"check.py: {library.name} is static: only a shared build's exports are checked",
+                  file=sys.stderr)
+            continue
         symbols = exported(library)
         if not symbols:
             faults.append(f"{library.name} exports nothing")
