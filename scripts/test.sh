@@ -40,7 +40,8 @@ ctest --preset plain --parallel "$jobs"
 echo "== API reference (Doxygen, warnings as errors)"
 cmake --build "$root/build" --target maskctrl_docs
 # Its classes' pages, no internals, the toolkit's classes linked to the
-# toolkit's reference, the README's links and pictures resolved.
+# toolkit's reference, the README's links and pictures resolved, each public
+# header's file page and an entry for each exported symbol.
 /usr/bin/python3 "$root/docs/check.py" "$root/build/docs/html"
 echo "written to $root/build/docs/html/index.html"
 

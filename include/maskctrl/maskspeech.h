@@ -2,6 +2,11 @@
 #ifndef MASKCTRL_MASKSPEECH_H
 #define MASKCTRL_MASKSPEECH_H
 
+/// @file
+/// Window-free words for a masked field, for screen readers: what its mask asks
+/// for and what it holds. The words are English, or the language of the
+/// application's translations where it has added the catalog MASKCTRL_CATALOG.
+
 #include <wx/string.h>
 
 #include "maskctrl/maskctrldef.h"
@@ -9,17 +14,13 @@
 namespace maskctrl
 {
 
-// Window-free words for a masked field, for screen readers: what its mask asks
-// for and what it holds. The words are English, or the language of the
-// application's translations where it has added the catalog MASKCTRL_CATALOG.
-
 /// The spoken name of a literal character of a mask: "dash", "slash", "point",
 /// "colon", "space", "open parenthesis", "euro" and the other common signs;
 /// any other character is spoken as itself.
 MASKCTRL_API wxString NameOfLiteral(wxUniChar ch);
 
 /// A mask's format in words, its slots and literals in order, separated by
-/// commas: «####-######» of MASK_ALPHABETIC is "4 letters, dash, 6 letters".
+/// commas: "####-######" of MASK_ALPHABETIC is "4 letters, dash, 6 letters".
 /// Slots are "letters" (MASK_ALPHABETIC), "letters or digits"
 /// (MASK_ALPHANUMERIC) or "digits" (the other kinds); MASK_SIGNED_INTEGER
 /// begins with "signed number". The decimal kinds speak their number as one

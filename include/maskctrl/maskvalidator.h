@@ -2,6 +2,9 @@
 #ifndef MASKCTRL_MASKVALIDATOR_H
 #define MASKCTRL_MASKVALIDATOR_H
 
+/// @file
+/// MaskValidator, the validator of a masked field in a dialog's transfers.
+
 #include <wx/validate.h>
 
 #include "maskctrl/maskctrldef.h"
@@ -67,7 +70,7 @@ public:
     const wxString& GetError() const { return m_error; }
 
 private:
-    MaskTextCtrl* GetField() const;
+    MASKCTRL_LOCAL MaskTextCtrl* GetField() const;
 
     wxString* m_string = nullptr;
     long* m_long = nullptr;

@@ -2,14 +2,20 @@
 #ifndef MASKCTRL_MASKXRC_H
 #define MASKCTRL_MASKXRC_H
 
+/// @file
+/// The XRC handler of MaskTextCtrl, in a library of its own (maskctrl_xrc), so
+/// that the control itself needs none of the toolkit's XRC and XML. Declared
+/// where the toolkit has XRC (wxUSE_XRC).
+
 #include <wx/xrc/xmlres.h>
 
 #include "maskctrl/maskctrldef.h"
 
 #if wxUSE_XRC
 
-// A library of its own: a Windows DLL of it exports its own names, and
-// imports the control's.
+/// @def MASKCTRL_XRC_API
+/// Marks what the XRC handler's library exports: MASKCTRL_API, but for a
+/// Windows DLL, which exports its own names and imports the control's.
 #if defined(_WIN32) && defined(MASKCTRL_SHARED)
 #if defined(MASKCTRL_XRC_BUILDING)
 #define MASKCTRL_XRC_API __declspec(dllexport)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
-// The API reference's examples (docs/examples/) and the README's C++ blocks,
-// run in shown windows: what each example's comments claim between « and » is
-// what it gives.
+// The API reference's examples (docs/examples/) and the C++ blocks of the
+// README and of the pages of docs/, run in shown windows: what each example's
+// comments claim between « and » is what it gives.
 #include "guitest.h"
 #include "readme_examples.h"
 
@@ -146,7 +146,7 @@ std::string NameOf(const ::testing::TestParamInfo<Example>& info)
 
 INSTANTIATE_TEST_SUITE_P(Docs, ExamplesTest, ::testing::ValuesIn(EXAMPLES), NameOf);
 
-// The README's blocks, as readme_examples.py wrote them out; a block may
+// The blocks of the README and docs/, as readme_examples.py wrote them out; a block may
 // claim nothing, and is then held to running at all.
 std::vector<Example> ReadmeBlocks()
 {

@@ -2,9 +2,9 @@
 #ifndef TESTS_GUI_README_EXAMPLES_H
 #define TESTS_GUI_README_EXAMPLES_H
 
-// The README's C++ blocks, made functions by readme_examples.py: each runs its
-// block on fields in parent and gives back, in order, what the block's
-// comments claim between « and ».
+// The C++ blocks of the README and docs/, made functions by
+// readme_examples.py: each runs its block on fields in parent and gives back,
+// in order, what the block's comments claim between « and ».
 
 #include <wx/string.h>
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
-"""Writes the C++ code blocks of the README (```cpp) as a source that
-examples_tests compiles and runs: each block the body of a function of its own,
-between the markers ClaimsOf reads, with the names the README's blocks assume
+"""Writes the C++ code blocks (```cpp) of the README and of the pages of docs/
+as a source that examples_tests compiles and runs: each block the body of a function of its own,
+between the markers ClaimsOf reads, with the names the blocks assume
 (PRELUDE) in scope. A block after the line <!-- example: file-scope --> is
 written at file scope, compiled but not run; an #include of a block goes to the
 top of the file.
@@ -10,12 +10,12 @@ A comment's claim is checked where it stands: "name->...;  // shows «text»" by
 what the field name shows after the line, "Type name = ...;  // «text»" by the
 value of name. Any other claim in a comment fails here, as one that nothing
 would check.
-Usage: readme_examples.py README.md OUTPUT.cpp"""
+Usage: readme_examples.py OUTPUT.cpp PAGE.md..."""
 import re
 import sys
 
 FILE_SCOPE = "<!-- example: file-scope -->"
-# What the README's blocks take to be there: the dialog the fields are placed
+# What the blocks take to be there: the dialog the fields are placed
 # in and the fields they work on.
 PRELUDE = """\
     [[maybe_unused]] auto* field = new MaskTextCtrl(parent, wxID_ANY);
@@ -24,7 +24,7 @@ PRELUDE = """\
     [[maybe_unused]] auto* key = new MaskTextCtrl(parent, wxID_ANY);
 """
 HEADER = """\
-// Written by tests/gui/readme_examples.py from the README's C++ blocks.
+// Written by tests/gui/readme_examples.py from the C++ blocks of the README and docs/.
 #include "readme_examples.h"
 
 #include "maskctrl/masktextctrl.h"
@@ -41,11 +41,11 @@ SHOWS = re.compile(r"^\s*(\w+)->[^/]*;\s*//\s*shows «[^»]*»[^«]*$")
 VALUE = re.compile(r"^\s*[\w:<>]+\s*\*?\s*(\w+)\s*=[^/]*;\s*//\s*«[^»]*»[^«]*$")
 
 
-def blocks(lines):
-    """(name, first line's number, lines, at file scope) of each ```cpp block,
-    named by the heading it stands under (and its place there after the first),
-    which README line numbers would not keep."""
-    found, block, start, scope, heading, names, other = [], None, 0, False, "top", {}, False
+def blocks(page, lines, names):
+    """(name, first line's number, lines, at file scope) of each ```cpp block of
+    a page, named by the heading it stands under (and its place there after the
+    first, names counting over every page), which line numbers would not keep."""
+    found, block, start, scope, heading, other = [], None, 0, False, "top", False
     for number, line in enumerate(lines, 1):
         if block is None and line.startswith("```") and line.strip() != "```cpp":
             other = not other  # a block of another language, whose "#" is no heading
@@ -64,11 +64,11 @@ def blocks(lines):
         elif block is not None:
             block.append(line)
     if block is not None:
-        sys.exit(f"README.md:{start - 1}: a ```cpp block without its end")
+        sys.exit(f"{page}:{start - 1}: a ```cpp block without its end")
     return found
 
 
-def check_of(readme, number, line):
+def check_of(page, number, line):
     """The statement that records what the line's claim is about, or None."""
     comment = line.find("//")
     if comment < 0 or not CLAIM.search(line[comment:]):
@@ -78,23 +78,25 @@ def check_of(readme, number, line):
         return f"seen.push_back({shows.group(1)}->GetValue());"
     if value:
         return f"seen.push_back(wxString() << {value.group(1)});"
-    sys.exit(f"{readme}:{number}: a claim the test cannot check: say what «» a field shows "
+    sys.exit(f"{page}:{number}: a claim the test cannot check: say what «» a field shows "
              "(\"field->...;  // shows «text»\") or what a variable holds (\"wxString raw = ...;  // «text»\")")
 
 
 def main():
-    readme, output = sys.argv[1], sys.argv[2]
-    with open(readme, encoding="utf-8") as source:
-        lines = source.read().splitlines()
+    output, pages = sys.argv[1], sys.argv[2:]
+    found, counts = [], {}
+    for page in pages:
+        with open(page, encoding="utf-8") as source:
+            found += [(page,) + block for block in blocks(page, source.read().splitlines(), counts)]
     includes, scoped, bodies, names = [], [], [], []
-    for name, start, block, file_scope in blocks(lines):
+    for page, name, start, block, file_scope in found:
         code = []
         for number, line in enumerate(block, start):
             if line.startswith("#include"):
-                includes.append(f'#line {number} "{readme}"\n{line}')
+                includes.append(f'#line {number} "{page}"\n{line}')
                 continue
-            code.append(f'#line {number} "{readme}"\n{line}')
-            check = None if file_scope else check_of(readme, number, line)
+            code.append(f'#line {number} "{page}"\n{line}')
+            check = None if file_scope else check_of(page, number, line)
             if check:
                 code.append(f"    {check}")
         text = "\n".join(code)

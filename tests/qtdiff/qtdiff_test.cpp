@@ -323,8 +323,8 @@ private:
     std::mt19937_64 m_random;
 };
 
-// Differences from Qt that the control keeps by decision (README, "Differences
-// from Qt's input masks"); a case one of them covers is not compared.
+// Differences from Qt that the control keeps by decision (docs/input-masks.md,
+// "Differences from Qt's input masks"); a case one of them covers is not compared.
 struct Rule
 {
     const char* name;

@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: LGPL-2.0-or-later WITH WxWindows-exception-3.1
-# The README as the API reference's main page. The README's links are those a
-# repository's web view resolves: each heading gets the label that view gives
-# it ("## Two commands" is #two-commands), a link into the build tree's
-# reference points into the reference itself, and a link to another Markdown
-# page of docs/ goes to that page of the reference.
+# The README and the Markdown pages of docs/ as the API reference's pages (the
+# README its main page). Their links are those a repository's web view
+# resolves: each heading gets the label that view gives it ("## Two commands"
+# is #two-commands), a link into the build tree's reference points into the
+# reference itself, a link to another page goes to that page of the
+# reference, and one to a heading of another page to its label (Doxygen's
+# labels are the whole reference's).
 /^```/ { fenced = !fenced; print; next }
 fenced { print; next }
 /^##+ / {
@@ -31,9 +33,11 @@ function doubled(text,    out, i, c) {
     $0 = line
 }
 {
-    gsub(/\]\(build\/docs\/html\/index\.html\)/, "](index.html)")
+    gsub(/\]\((\.\.\/)?build\/docs\/html\/index\.html\)/, "](index.html)")
     gsub(/\]\(docs\//, "](")
+    gsub(/\]\(\.\.\/README\.md\)/, "](index.html)")
+    gsub(/\]\((\.\.\/README|[a-z0-9-]+)\.md#/, "](#")
     # A file of the tree that the reference carries (HTML_EXTRA_FILES).
-    gsub(/\]\(LICENSE\)/, "](./LICENSE)")
+    gsub(/\]\((\.\.\/)?LICENSE\)/, "](./LICENSE)")
     print
 }
