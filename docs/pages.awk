@@ -39,5 +39,6 @@ function doubled(text,    out, i, c) {
     gsub(/\]\((\.\.\/README|[a-z0-9-]+)\.md#/, "](#")
     # A file of the tree that the reference carries (HTML_EXTRA_FILES).
     gsub(/\]\((\.\.\/)?LICENSE\)/, "](./LICENSE)")
+    gsub(/\]\((\.\.\/)?NEWS\)/, "](./NEWS)")
     print
 }
