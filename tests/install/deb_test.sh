@@ -6,8 +6,10 @@
 # libraries, and the static ones with MASKCTRL_USE_STATIC) and with pkg-config
 # (shared, and static with --static), starts them and the packaged demo on a
 # virtual display, checks that the API reference needs no more of its
-# JavaScript than Debian's jQuery and that NEWS is installed, and runs lintian --pedantic on the source
-# and binary packages: any tag without an override fails.
+# JavaScript than Debian's jQuery and that NEWS is installed, runs the
+# dpkg-gensymbols command of docs/testing.md on the built tree, and runs
+# lintian --pedantic on the source and binary packages: any tag without an
+# override fails.
 set -e
 source="$(cd "$(dirname "$0")/../.." && pwd)"
 debs="${1:-$source/build-deb}"
@@ -89,6 +91,32 @@ echo "API reference: on Debian's jQuery, loading $scripts"
 news="$(find "$root/usr/share/doc" -name 'NEWS*' ! -type d)"
 [ -n "$news" ] && [ "$(printf '%s\n' "$news" | wc -l)" = 1 ] && zcat -f "$news" | cmp -s - "$source/NEWS" ||
     { echo "the packages do not hold the tree's NEWS once: ${news:-none}"; exit 1; }
+
+# The command of docs/testing.md that compares the built libraries' symbols with
+# debian/libmaskctrl1.symbols, run as written in the built tree: it must print
+# nothing there, and with entries taken out of the file it must print each
+# of them as the file writes it, demangled.
+command="$(awk '/^```/ { if (block ~ /dpkg-gensymbols/) { printf "%s", block; exit } block = ""; inside = !inside; next }
+    inside { block = block $0 "\n" }' "$source/docs/testing.md")"
+[ -n "$command" ] || { echo "docs/testing.md has no block with the dpkg-gensymbols command"; exit 1; }
+tree="$debs/maskctrl-$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)"
+symbols() { (cd "$1" && sh -c "$command") 2>"$work/gensymbols.err" </dev/null; }
+differences="$(symbols "$tree")" && [ -z "$differences" ] && [ ! -s "$work/gensymbols.err" ] ||
+    { echo "the built libraries' symbols differ from debian/libmaskctrl1.symbols:";
+      echo "$differences"; cat "$work/gensymbols.err"; exit 1; }
+# The first, a middle and the last entry that is not optional, of either library.
+taken="$(grep '^ (c++)"' "$tree/debian/libmaskctrl1.symbols" | awk '{ line[NR] = $0 }
+    END { print line[1]; print line[int(NR / 2)]; print line[NR] }')"
+mkdir -p "$work/gensymbols/debian"
+cp -a "$tree/debian/control" "$tree/debian/changelog" "$tree/debian/libmaskctrl1" "$work/gensymbols/debian/"
+grep -vxF "$taken" "$tree/debian/libmaskctrl1.symbols" >"$work/gensymbols/debian/libmaskctrl1.symbols"
+# dpkg-gensymbols -c4 fails here, and c++filt after it does not.
+differences="$(symbols "$work/gensymbols")" || true
+printf '%s\n' "$taken" | sed 's/^ (c++)"\(.*\)" /+ \1 /' | while IFS= read -r wanted; do
+    printf '%s\n' "$differences" | grep -qxF "$wanted" ||
+        { echo "the dpkg-gensymbols command of docs/testing.md does not print: $wanted"; echo "$differences"; exit 1; }
+done
+echo "symbols: the built libraries' are debian/libmaskctrl1.symbols', by the command of docs/testing.md"
 
 # Source and binary packages (the .changes names them all, dbgsym included).
 # Overridden tags are shown with their reasons (O: and N: lines); any other
