@@ -4,6 +4,8 @@
 #include "maskctrl/maskkind.h"
 #include "maskctrl/numberformat.h"
 
+#include "../support/testtext.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,15 +14,6 @@ using namespace maskctrl;
 
 namespace
 {
-
-const wxString ALPHA_MASK = "####-######";
-const wxString DIGIT_MASK = wxString::FromUTF8("(###.##)####/##/##--###€");
-const wxString AMOUNT_MASK = wxString::FromUTF8("######.##€");
-
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
 
 struct FormatCase
 {
