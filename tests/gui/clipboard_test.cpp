@@ -29,11 +29,6 @@
 namespace
 {
 
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
 
 class ClipboardTest : public DemoTest
 {

@@ -23,11 +23,6 @@ using namespace maskctrl;
 namespace
 {
 
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
 // What the native entry itself shows, which GetValue does not tell.
 wxString Shown(MaskTextCtrl* field)
 {

@@ -29,11 +29,6 @@ static void PrintTo(const wxString& text, std::ostream* out)
 namespace
 {
 
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
 
 class FlowTest : public DemoTest
 {

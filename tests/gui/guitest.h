@@ -6,6 +6,8 @@
 
 #include "app/maskdialog.h"
 
+#include "../support/testtext.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>

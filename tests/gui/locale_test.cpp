@@ -21,11 +21,6 @@
 namespace
 {
 
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
 // What the native entry itself shows, which GetValue does not tell.
 wxString Shown(MaskTextCtrl* field)
 {
