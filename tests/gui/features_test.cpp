@@ -36,15 +36,6 @@ wxString Shown(MaskTextCtrl* field)
 #endif
 }
 
-struct Heard
-{
-    wxEventType type;
-    wxUniChar refused;
-    long position;
-    MaskRefusal reason;
-    wxString text;
-};
-
 // Three fields in a column, each with one of the additions on; the dialog
 // hears the completions through its event table, the test the refusals through Bind.
 class FeatureDialog : public wxDialog
@@ -81,8 +72,7 @@ private:
 
     void OnComplete(MaskTextEvent& event)
     {
-        m_heard.push_back({event.GetEventType(), event.GetRefusedChar(), event.GetPosition(),
-                           event.GetReason(), event.GetString()});
+        m_heard.emplace_back(event);
     }
 
     wxDECLARE_EVENT_TABLE();
@@ -105,8 +95,7 @@ protected:
         for (MaskTextCtrl* field : {m_dialog->m_code, m_dialog->m_phone, m_dialog->m_amount})
         {
             field->Bind(wxEVT_MASK_REFUSED, [this](MaskTextEvent& event) {
-                m_dialog->m_heard.push_back({event.GetEventType(), event.GetRefusedChar(),
-                                             event.GetPosition(), event.GetReason(), event.GetString()});
+                m_dialog->m_heard.emplace_back(event);
                 event.Skip();
             });
             field->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {

@@ -59,9 +59,7 @@ protected:
         DemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_dialog->Raise();
-        ASSERT_TRUE(WaitUntil([this] { return m_dialog->IsActive(); }));
-        Settle();
+        ASSERT_TRUE(Activate(m_dialog));
     }
 
     void TearDown() override
