@@ -68,8 +68,7 @@ TEST(Paste, GoesInAsIfTypedThroughTheMask)
         FieldFixture field(c.kind, c.mask, c.text, c.from);
         field.Select(c.from, c.to);
         field.Paste(c.pasted);
-        EXPECT_EQ(field.Text(), c.textAfter) << c.name;
-        EXPECT_EQ(field.Caret(), c.caretAfter) << c.name;
+        EXPECT_TRUE(field.Shows(c.textAfter, c.caretAfter)) << c.name;
     }
 }
 
@@ -213,8 +212,7 @@ TEST(Cut, EmptiesTheSlotsAndKeepsTheLiterals)
         FieldFixture field(c.kind, c.mask, c.text, c.to);
         field.Select(c.from, c.to);
         field.Cut();
-        EXPECT_EQ(field.Text(), c.textAfter) << c.name;
-        EXPECT_EQ(field.Caret(), c.from) << c.name;
+        EXPECT_TRUE(field.Shows(c.textAfter, c.from)) << c.name;
     }
     const FieldState state{1, ALPHA_MASK, 3, 11, false};
     EXPECT_EQ(EditForCut(state, "ABCD-EFGHIJ", 3, 3).op, EditOp::NONE); // no selection, no cut

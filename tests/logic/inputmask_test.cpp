@@ -173,8 +173,7 @@ TEST(InputMask, TypingPerSlotClassGoesWhereQtPutsIt)
         field.Select(c.from, c.to);
         const wxUniChar unicode = c.key < WXK_START ? wxUniChar(c.key) : wxUniChar(WXK_NONE);
         const KeyEdit edit = field.Key(c.key, unicode);
-        EXPECT_EQ(field.Text(), U8(c.after));
-        EXPECT_EQ(field.Caret(), c.caretAfter);
+        EXPECT_TRUE(field.Shows(U8(c.after), c.caretAfter));
         EXPECT_EQ(edit.refusal, c.refusal);
     }
 }
@@ -212,8 +211,7 @@ TEST(InputMask, PastingLaysTheTextInFromTheSelectionAsQtDoes)
         FieldFixture field(layout, U8(c.text), c.from);
         field.Select(c.from, c.to);
         const KeyEdit edit = field.Paste(U8(c.pasted));
-        EXPECT_EQ(field.Text(), U8(c.after));
-        EXPECT_EQ(field.Caret(), c.caretAfter);
+        EXPECT_TRUE(field.Shows(U8(c.after), c.caretAfter));
         EXPECT_EQ(edit.refusal, c.refusal);
     }
 }
@@ -228,8 +226,7 @@ TEST(InputMask, ForeignChangesAndTidyingKeepTheMasksShape)
     EXPECT_EQ(changed.Text(), "ab-12");
     FieldFixture spaced(layout, "a -1 ", 0);
     spaced.Key(WXK_END);
-    EXPECT_EQ(spaced.Text(), "a -1 ");
-    EXPECT_EQ(spaced.Caret(), 5);
+    EXPECT_TRUE(spaced.Shows("a -1 ", 5));
 }
 
 } // namespace

@@ -69,8 +69,7 @@ TEST(KeyMap, MovesClearsAndReRendersAsTheKeyMapSays)
     {
         FieldFixture field(c.kind, c.mask, c.text, c.caret);
         EXPECT_NE(field.Key(c.key).op, EditOp::PASS_ON) << c.name;
-        EXPECT_EQ(field.Text(), c.textAfter) << c.name;
-        EXPECT_EQ(field.Caret(), c.caretAfter) << c.name;
+        EXPECT_TRUE(field.Shows(c.textAfter, c.caretAfter)) << c.name;
     }
 }
 
@@ -91,8 +90,7 @@ TEST(KeyMap, TabEmptiesSlotsOnlyWhenTheFieldProcessesTab)
     {
         FieldFixture field(c.kind, c.mask, c.text, c.caret);
         field.ProcessTab().Key(c.key);
-        EXPECT_EQ(field.Text(), c.textAfter) << c.name;
-        EXPECT_EQ(field.Caret(), c.caretAfter) << c.name;
+        EXPECT_TRUE(field.Shows(c.textAfter, c.caretAfter)) << c.name;
     }
 }
 
@@ -170,8 +168,7 @@ TEST(KeyMap, TypingOverwritesSlotsAndSkipsLiterals)
     {
         FieldFixture field(c.kind, c.mask, c.text, c.caret);
         field.Type(c.ch);
-        EXPECT_EQ(field.Text(), c.textAfter) << c.name;
-        EXPECT_EQ(field.Caret(), c.caretAfter) << c.name;
+        EXPECT_TRUE(field.Shows(c.textAfter, c.caretAfter)) << c.name;
     }
 }
 
@@ -192,8 +189,7 @@ TEST(KeyMap, TypingAWordStopsAtTheLiteral)
 {
     FieldFixture field(1, ALPHA_MASK, "____-______", 0);
     field.Type("ABCDE");
-    EXPECT_EQ(field.Text(), "ABCD-______");
-    EXPECT_EQ(field.Caret(), 5);
+    EXPECT_TRUE(field.Shows("ABCD-______", 5));
 }
 
 // Backspace then typing again restores the text: the slots keep their places.
@@ -204,8 +200,7 @@ TEST(KeyMap, BackspaceAndRetypeKeepTheMasksShape)
     field.Key(WXK_BACK);
     EXPECT_EQ(field.Text(), "ABCD-EFGH__");
     field.Type(wxUniChar('X'));
-    EXPECT_EQ(field.Text(), "ABCD-EFGHX_");
-    EXPECT_EQ(field.Caret(), 10);
+    EXPECT_TRUE(field.Shows("ABCD-EFGHX_", 10));
 }
 
 } // namespace
@@ -322,8 +317,7 @@ TEST(KeyMap, TypingOverASelectionEmptiesItFirst)
         FieldFixture field(c.kind, c.mask, c.text, std::min(c.from, c.to));
         field.Select(c.from, c.to);
         EXPECT_NE(field.Type(c.ch).op, EditOp::REMOVE) << c.name; // one edit, no deletion first
-        EXPECT_EQ(field.Text(), c.textAfter) << c.name;
-        EXPECT_EQ(field.Caret(), c.caretAfter) << c.name;
+        EXPECT_TRUE(field.Shows(c.textAfter, c.caretAfter)) << c.name;
     }
 }
 
@@ -350,8 +344,7 @@ TEST(KeyMap, BackspaceAndDeleteEmptyTheSelection)
             FieldFixture field(c.kind, c.mask, c.text, c.to);
             field.Select(c.from, c.to);
             field.Key(key);
-            EXPECT_EQ(field.Text(), c.textAfter) << c.name << ", key " << key;
-            EXPECT_EQ(field.Caret(), std::min(c.from, c.to)) << c.name << ", key " << key;
+            EXPECT_TRUE(field.Shows(c.textAfter, std::min(c.from, c.to))) << c.name << ", key " << key;
         }
 }
 
@@ -392,8 +385,7 @@ TEST(ForeignChange, IsUndoneIntoTheMasksShape)
     {
         FieldFixture field(c.kind, c.mask, c.before);
         field.ChangeTo(c.after, c.caret);
-        EXPECT_EQ(field.Text(), c.textAfter) << c.name;
-        EXPECT_EQ(field.Caret(), c.caretAfter) << c.name;
+        EXPECT_TRUE(field.Shows(c.textAfter, c.caretAfter)) << c.name;
     }
 }
 
@@ -430,8 +422,7 @@ TEST(ForeignChange, ASelectionDeletedAheadOfACommitComesBack)
             continue;
         FieldFixture field(99, c.mask, c.after, c.from);
         field.Apply(edit);
-        EXPECT_EQ(field.Text(), c.before) << c.name;
-        EXPECT_EQ(field.Caret(), c.caret) << c.name;
+        EXPECT_TRUE(field.Shows(c.before, c.caret)) << c.name;
     }
 }
 

@@ -89,8 +89,7 @@ TEST(LocaleNumber, TheKeypadsDecimalKeyAndTheLocalesPointAreThePoint)
     {
         FieldFixture field(c.kind, c.mask, c.text, c.caret);
         field.Numbers(c.chars).Key(c.keyCode, c.unicode);
-        EXPECT_EQ(field.Text(), c.textAfter) << c.name;
-        EXPECT_EQ(field.Caret(), c.caretAfter) << c.name;
+        EXPECT_TRUE(field.Shows(c.textAfter, c.caretAfter)) << c.name;
     }
 }
 

@@ -97,8 +97,7 @@ void ExpectTyped(const ModeCase& c, Modes modes)
 {
     FieldFixture field(c.kind, c.mask, c.text, c.caret);
     field.SkipLiterals(modes.skipLiterals).NumberFromRight(modes.fromRight).Type(U8(c.typed));
-    EXPECT_EQ(field.Text(), c.textAfter) << c.name;
-    EXPECT_EQ(field.Caret(), c.caretAfter) << c.name;
+    EXPECT_TRUE(field.Shows(c.textAfter, c.caretAfter)) << c.name;
     EXPECT_TRUE(KeepsMaskShape(c.kind, c.mask, field.Text())) << c.name;
 }
 

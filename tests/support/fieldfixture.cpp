@@ -112,6 +112,14 @@ void FieldFixture::Apply(const KeyEdit& edit)
         m_selectionFrom = m_selectionTo = 0;
 }
 
+::testing::AssertionResult FieldFixture::Shows(const wxString& text, long caret) const
+{
+    if (m_text == text && m_caret == caret)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "shows «" << m_text.utf8_string() << "» caret " << m_caret
+                                         << ", not «" << text.utf8_string() << "» caret " << caret;
+}
+
 wxString FieldFixture::RawValue() const
 {
     return ExtractRawValue(m_layout, m_text);

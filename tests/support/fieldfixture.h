@@ -13,6 +13,8 @@
 #include <wx/defs.h>
 #include <wx/string.h>
 
+#include <gtest/gtest.h>
+
 class FieldFixture
 {
 public:
@@ -47,6 +49,9 @@ public:
     const wxString& Text() const { return m_text; }
     long Caret() const { return m_caret; }
     wxString RawValue() const;
+    // Whether the field shows text with the caret at caret; for EXPECT_TRUE,
+    // which prints both when it does not.
+    ::testing::AssertionResult Shows(const wxString& text, long caret) const;
     // The field as the next key finds it; it reads this fixture's text.
     maskctrl::FieldState State() const;
 
