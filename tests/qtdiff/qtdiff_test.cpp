@@ -11,17 +11,13 @@
 // QTDIFF_CASES sets the texts laid in and QTDIFF_TYPED the typed sequences.
 #include "tests/gui/guitest.h"
 #include "oracleline.h"
+#include "tests/gui/xtestkeys.h"
 
 #include "maskctrl/masktextctrl.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
-
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
-#include <X11/keysym.h>
-#include <X11/extensions/XTest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -397,16 +393,9 @@ protected:
     void Send(wxUniChar ch)
     {
         Display* display = wxGetX11Display();
-        const KeySym sym = ch.GetValue();
-        const KeyCode code = XKeysymToKeycode(display, sym);
-        const bool shift = XkbKeycodeToKeysym(display, code, 0, 0) != sym;
-        const KeyCode shiftKey = XKeysymToKeycode(display, XK_Shift_L);
-        if (shift)
-            XTestFakeKeyEvent(display, shiftKey, True, CurrentTime);
-        XTestFakeKeyEvent(display, code, True, CurrentTime);
-        XTestFakeKeyEvent(display, code, False, CurrentTime);
-        if (shift)
-            XTestFakeKeyEvent(display, shiftKey, False, CurrentTime);
+        bool shift = false;
+        const KeyCode code = KeyTyping(display, ch.GetValue(), shift);
+        FakeKeyPress(display, code, shift);
         for (int round = 0; round < 3; ++round)
         {
             XSync(display, False);
