@@ -56,7 +56,7 @@ FieldState FieldFixture::State() const
 
 KeyEdit FieldFixture::Key(int keyCode, wxUniChar unicode, int modifiers)
 {
-    const KeyEdit edit = EditForChar(State(), keyCode, unicode, modifiers);
+    KeyEdit edit = EditForChar(State(), keyCode, unicode, modifiers);
     Apply(edit);
     return edit;
 }
@@ -80,14 +80,14 @@ KeyEdit FieldFixture::Paste(const wxString& pasted)
     const bool selected = m_selectionFrom != m_selectionTo;
     const long from = selected ? m_selectionFrom : m_caret;
     const long to = selected ? m_selectionTo : m_caret;
-    const KeyEdit edit = EditForPaste(State(), m_text, from, to, pasted);
+    KeyEdit edit = EditForPaste(State(), m_text, from, to, pasted);
     Apply(edit);
     return edit;
 }
 
 KeyEdit FieldFixture::Cut()
 {
-    const KeyEdit edit = EditForCut(State(), m_text, m_selectionFrom, m_selectionTo);
+    KeyEdit edit = EditForCut(State(), m_text, m_selectionFrom, m_selectionTo);
     Apply(edit);
     return edit;
 }
@@ -97,7 +97,7 @@ KeyEdit FieldFixture::ChangeTo(const wxString& after, long caret)
     const wxString before = m_text;
     m_text = after;
     m_caret = caret;
-    const KeyEdit edit = EditForForeignChange(State(), before, after);
+    KeyEdit edit = EditForForeignChange(State(), before, after);
     Apply(edit);
     return edit;
 }
