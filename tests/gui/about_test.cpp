@@ -12,11 +12,6 @@
 namespace
 {
 
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
 // Checks the box that About shows, then closes it with OK.
 class ExpectBuildInfoBox : public wxExpectModalBase<wxMessageDialog>
 {

@@ -29,12 +29,6 @@
 namespace
 {
 
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
-
 class ClipboardTest : public DemoTest
 {
 protected:
@@ -506,16 +500,7 @@ TEST_F(ClipboardTest, DroppedTextGoesInLikeAPaste)
     const wxRect b = amount->GetScreenRect();
     const wxPoint from(a.x + 20, a.y + a.height / 2);
     const wxPoint to(b.x + 10, b.y + b.height / 2);
-    m_input.MouseMove(from);
-    Settle();
-    m_input.MouseDown();
-    Settle();
-    for (int step = 1; step <= 20; ++step)
-    {
-        m_input.MouseMove(from + (to - from) * step / 20);
-        Settle();
-    }
-    m_input.MouseUp();
+    DragAndDrop(from, to);
     EXPECT_TRUE(WaitUntil([&] { return amount->GetValue() != U8("_____0.00€"); }));
     EXPECT_EQ(amount->GetValue(), U8("_12340.00€")); // dropped after the first slot
     EXPECT_EQ(free->GetValue(), "12ab34");            // a copy: the source keeps its text
@@ -579,16 +564,7 @@ TEST_F(ClipboardTest, AFieldWithoutAMaskPastesNoControlCharacter)
     const wxRect b = target->GetScreenRect();
     const wxPoint from(a.x + 12, a.y + a.height / 2);
     const wxPoint to(b.GetRight() - 8, b.y + b.height / 2);
-    m_input.MouseMove(from);
-    Settle();
-    m_input.MouseDown();
-    Settle();
-    for (int step = 1; step <= 20; ++step)
-    {
-        m_input.MouseMove(from + (to - from) * step / 20);
-        Settle();
-    }
-    m_input.MouseUp();
+    DragAndDrop(from, to);
     EXPECT_TRUE(WaitUntil([&] { return target->GetValue() != before; }, 5000));
     EXPECT_EQ(target->GetValue(), before + "abcde") << "a drop";
 }

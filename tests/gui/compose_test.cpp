@@ -17,11 +17,6 @@
 namespace
 {
 
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
 // Ctrl+A, as a person selects the whole text, in place of a range.
 const long WHOLE = -1;
 

@@ -11,11 +11,6 @@ using namespace maskctrl;
 namespace
 {
 
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
 // The GTK entry's limit is hard: a longer text set from code empties the field.
 bool HoldsText(wxTextCtrl* field, size_t length)
 {

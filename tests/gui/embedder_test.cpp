@@ -10,11 +10,6 @@
 namespace
 {
 
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
 // «a», a lone surrogate, «b», NUL, «c»: what no native field can hold between letters.
 wxString WithUnstorable()
 {

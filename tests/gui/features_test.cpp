@@ -23,11 +23,6 @@ using namespace maskctrl;
 namespace
 {
 
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
 // What the native entry itself shows, which GetValue does not tell.
 wxString Shown(MaskTextCtrl* field)
 {
@@ -40,15 +35,6 @@ wxString Shown(MaskTextCtrl* field)
     return wxString::FromUTF8(gtk_entry_get_text(GTK_ENTRY(field->GetHandle())));
 #endif
 }
-
-struct Heard
-{
-    wxEventType type;
-    wxUniChar refused;
-    long position;
-    MaskRefusal reason;
-    wxString text;
-};
 
 // Three fields in a column, each with one of the additions on; the dialog
 // hears the completions through its event table, the test the refusals through Bind.
@@ -86,8 +72,7 @@ private:
 
     void OnComplete(MaskTextEvent& event)
     {
-        m_heard.push_back({event.GetEventType(), event.GetRefusedChar(), event.GetPosition(),
-                           event.GetReason(), event.GetString()});
+        m_heard.emplace_back(event);
     }
 
     wxDECLARE_EVENT_TABLE();
@@ -110,8 +95,7 @@ protected:
         for (MaskTextCtrl* field : {m_dialog->m_code, m_dialog->m_phone, m_dialog->m_amount})
         {
             field->Bind(wxEVT_MASK_REFUSED, [this](MaskTextEvent& event) {
-                m_dialog->m_heard.push_back({event.GetEventType(), event.GetRefusedChar(),
-                                             event.GetPosition(), event.GetReason(), event.GetString()});
+                m_dialog->m_heard.emplace_back(event);
                 event.Skip();
             });
             field->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {

@@ -29,12 +29,6 @@ static void PrintTo(const wxString& text, std::ostream* out)
 namespace
 {
 
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
-
 class FlowTest : public DemoTest
 {
 protected:
@@ -43,11 +37,8 @@ protected:
         DemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        // What a window manager does once the program has started; the dialog
-        // itself decides which control gets the focus.
-        m_dialog->Raise();
-        ASSERT_TRUE(WaitUntil([this] { return m_dialog->IsActive(); }));
-        Settle();
+        // The dialog itself decides which control gets the focus.
+        ASSERT_TRUE(Activate(m_dialog));
         m_textLeft = TextAreaLeft();
     }
 

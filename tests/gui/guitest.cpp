@@ -303,6 +303,30 @@ void Drag(wxTextCtrl* field, long press, long release)
     Settle();
 }
 
+bool Activate(wxTopLevelWindow* window)
+{
+    window->Raise();
+    if (!WaitUntil([window] { return window->IsActive(); }))
+        return false;
+    Settle();
+    return true;
+}
+
+void DragAndDrop(const wxPoint& from, const wxPoint& to)
+{
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(from);
+    Settle();
+    mouse.MouseDown();
+    Settle();
+    for (int step = 1; step <= 20; ++step)
+    {
+        mouse.MouseMove(from + (to - from) * step / 20);
+        Settle();
+    }
+    mouse.MouseUp();
+}
+
 void DemoTest::SetUp()
 {
     m_dialog = new DemoDialog;

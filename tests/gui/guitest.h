@@ -6,6 +6,10 @@
 
 #include "app/maskdialog.h"
 
+#include "maskctrl/maskevent.h"
+
+#include "../support/testtext.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -63,6 +67,29 @@ void Click(wxWindow* window, int button);
 // release, as a person selects (the same position: a click), after the
 // double-click time, so that it is no double click.
 void Drag(wxTextCtrl* field, long press, long release);
+
+// Raises a shown window, as a window manager does for a program that starts,
+// and waits until it is active; false when it never becomes so.
+bool Activate(wxTopLevelWindow* window);
+
+// Drags text with the mouse button held from one screen point to another, in
+// small steps, as a person drags and drops it.
+void DragAndDrop(const wxPoint& from, const wxPoint& to);
+
+// What a field's event (wxEVT_MASK_REFUSED, wxEVT_MASK_COMPLETE) told.
+struct Heard
+{
+    explicit Heard(const MaskTextEvent& event)
+        : type(event.GetEventType()), refused(event.GetRefusedChar()), position(event.GetPosition()),
+          reason(event.GetReason()), text(event.GetString())
+    {
+    }
+    wxEventType type;
+    wxUniChar refused;
+    long position;
+    MaskRefusal reason;
+    wxString text;
+};
 
 // The demo dialog with its window pointers open to the tests.
 class DemoDialog : public MaskDialog

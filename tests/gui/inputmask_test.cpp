@@ -22,15 +22,6 @@ const char* const POSTCODE = ">AA9 9AA";
 const char* const MAC = "HH:HH:HH:HH:HH:HH;_";
 const char* const PRODUCT_KEY = ">AAAAA-AAAAA-AAAAA";
 
-struct Heard
-{
-    wxEventType type;
-    wxUniChar refused;
-    long position;
-    MaskRefusal reason;
-    wxString text;
-};
-
 class PatternDialog : public wxDialog
 {
 public:
@@ -64,8 +55,7 @@ private:
 
     void OnHeard(MaskTextEvent& event)
     {
-        m_heard.push_back({event.GetEventType(), event.GetRefusedChar(), event.GetPosition(),
-                           event.GetReason(), event.GetString()});
+        m_heard.emplace_back(event);
         event.Skip();
     }
 };
@@ -77,9 +67,7 @@ protected:
     {
         m_dialog = new PatternDialog;
         m_dialog->Show();
-        m_dialog->Raise();
-        ASSERT_TRUE(WaitUntil([this] { return m_dialog->IsActive(); }));
-        Settle();
+        ASSERT_TRUE(Activate(m_dialog));
     }
 
     void TearDown() override

@@ -21,11 +21,6 @@
 namespace
 {
 
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
 // What the native entry itself shows, which GetValue does not tell.
 wxString Shown(MaskTextCtrl* field)
 {
@@ -64,9 +59,7 @@ protected:
         DemoTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_dialog->Raise();
-        ASSERT_TRUE(WaitUntil([this] { return m_dialog->IsActive(); }));
-        Settle();
+        ASSERT_TRUE(Activate(m_dialog));
     }
 
     void TearDown() override

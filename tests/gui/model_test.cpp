@@ -8,6 +8,7 @@
 // events per mask kind (3000 by default, 400 in the sanitized build),
 // MODEL_VERBOSE=1 prints every event.
 #include "guitest.h"
+#include "xtestkeys.h"
 
 #include "core/keymap.h"
 #include "maskctrl/masktextctrl.h"
@@ -17,11 +18,6 @@
 #include <wx/frame.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
-
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
-#include <X11/keysym.h>
-#include <X11/extensions/XTest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -267,26 +263,10 @@ protected:
         if (event.unicode >= 0x80 && foreign < m_foreignKeys.size())
             code = m_foreignKeys[foreign];
         else if (event.unicode != WXK_NONE)
-        {
-            const KeySym sym = event.unicode.GetValue();
-            code = XKeysymToKeycode(display, sym);
-            shift = XkbKeycodeToKeysym(display, code, 0, 0) != sym;
-        }
+            code = KeyTyping(display, event.unicode.GetValue(), shift);
         else
             code = XKeysymToKeycode(display, KeySymOf(event.keyCode));
-        const KeyCode shiftKey = XKeysymToKeycode(display, XK_Shift_L);
-        const KeyCode controlKey = XKeysymToKeycode(display, XK_Control_L);
-        const bool control = (event.modifiers & wxMOD_CONTROL) != 0;
-        if (shift)
-            XTestFakeKeyEvent(display, shiftKey, True, CurrentTime);
-        if (control)
-            XTestFakeKeyEvent(display, controlKey, True, CurrentTime);
-        XTestFakeKeyEvent(display, code, True, CurrentTime);
-        XTestFakeKeyEvent(display, code, False, CurrentTime);
-        if (control)
-            XTestFakeKeyEvent(display, controlKey, False, CurrentTime);
-        if (shift)
-            XTestFakeKeyEvent(display, shiftKey, False, CurrentTime);
+        FakeKeyPress(display, code, shift, (event.modifiers & wxMOD_CONTROL) != 0);
         Handled();
     }
 

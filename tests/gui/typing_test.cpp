@@ -12,11 +12,6 @@ using namespace maskctrl;
 namespace
 {
 
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
 class TypingTest : public DemoTest
 {
 protected:

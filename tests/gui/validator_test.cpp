@@ -16,11 +16,6 @@
 namespace
 {
 
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
 class ValidatorTest : public ::testing::Test
 {
 protected:

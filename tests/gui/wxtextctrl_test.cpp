@@ -18,11 +18,6 @@
 namespace
 {
 
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
 // One field and a default button, as an embedder's dialog has them.
 class EnterDialog : public wxDialog
 {

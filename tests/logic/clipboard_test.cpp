@@ -3,6 +3,9 @@
 #include "core/keymap.h"
 #include "core/masklayout.h"
 
+#include "../support/fieldfixture.h"
+#include "../support/testtext.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,34 +14,6 @@ using namespace maskctrl;
 
 namespace
 {
-
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
-const wxString ALPHA = "####-######";
-const wxString DIGITS = U8("(###.##)####/##/##--###€");
-const wxString AMOUNT = U8("######.##€");
-
-struct Field
-{
-    wxString text;
-    long caret;
-};
-
-Field Apply(int kind, const wxString& mask, wxString text, long caret, const KeyEdit& edit)
-{
-    SimulateEdit(kind, mask, edit, text, caret);
-    return Field{text, caret};
-}
-
-Field Paste(int kind, const wxString& mask, const wxString& text, long from, long to,
-            const wxString& pasted)
-{
-    const FieldState state{kind, mask, from, static_cast<long>(text.length()), false};
-    return Apply(kind, mask, text, from, EditForPaste(state, text, from, to, pasted));
-}
 
 struct PasteCase
 {
@@ -56,33 +31,33 @@ struct PasteCase
 TEST(Paste, GoesInAsIfTypedThroughTheMask)
 {
     const PasteCase cases[] = {
-        {"fits", 1, ALPHA, "____-______", 0, 0, "ABCD", "ABCD-______", 4},
+        {"fits", 1, ALPHA_MASK, "____-______", 0, 0, "ABCD", "ABCD-______", 4},
         // A character that meets a literal goes into the next slot: a raw value pastes back whole.
-        {"a letter on the literal", 1, ALPHA, "____-______", 0, 0, "ABCDEFG", "ABCD-EFG___", 8},
-        {"a raw value pastes back whole", 1, ALPHA, "____-______", 0, 11, "abcdefghij", "abcd-efghij", 11},
-        {"placeholders leave their slots empty", 1, ALPHA, "WXYZ-______", 0, 11, "A_C_-e", "A_C_-e_____", 6},
-        {"a field's own text pastes back unchanged", 4, AMOUNT, U8("_____0.00€"), 0, 10,
+        {"a letter on the literal", 1, ALPHA_MASK, "____-______", 0, 0, "ABCDEFG", "ABCD-EFG___", 8},
+        {"a raw value pastes back whole", 1, ALPHA_MASK, "____-______", 0, 11, "abcdefghij", "abcd-efghij", 11},
+        {"placeholders leave their slots empty", 1, ALPHA_MASK, "WXYZ-______", 0, 11, "A_C_-e", "A_C_-e_____", 6},
+        {"a field's own text pastes back unchanged", 4, AMOUNT_MASK, U8("_____0.00€"), 0, 10,
          U8("___120.00€"), U8("___120.00€"), 10},
-        {"control characters are skipped", 1, ALPHA, "____-______", 0, 0, "A\nB\tC", "ABC_-______", 3},
-        {"the literal itself steps over", 1, ALPHA, "____-______", 0, 0, "ABCD-EFG", "ABCD-EFG___", 8},
-        {"from the middle", 1, ALPHA, "AB__-______", 2, 2, "XY", "ABXY-______", 4},
-        {"rejected characters are skipped", 1, ALPHA, "____-______", 0, 0, U8("A1B2€C"), "ABC_-______", 3},
-        {"overflow stops at the end", 1, ALPHA, "____-______", 6, 6, "ABCDEFGH", "____-_ABCDE", 11},
-        {"over a selection", 1, ALPHA, "ABCD-EFGHIJ", 2, 7, "xy", "ABxy-__GHIJ", 4},
-        {"a reversed selection", 1, ALPHA, "ABCD-EFGHIJ", 7, 2, "xy", "ABxy-__GHIJ", 4},
-        {"the mask's literals land in place", 6, DIGITS, U8("(___.__)____/__/__--___€"), 8, 8,
+        {"control characters are skipped", 1, ALPHA_MASK, "____-______", 0, 0, "A\nB\tC", "ABC_-______", 3},
+        {"the literal itself steps over", 1, ALPHA_MASK, "____-______", 0, 0, "ABCD-EFG", "ABCD-EFG___", 8},
+        {"from the middle", 1, ALPHA_MASK, "AB__-______", 2, 2, "XY", "ABXY-______", 4},
+        {"rejected characters are skipped", 1, ALPHA_MASK, "____-______", 0, 0, U8("A1B2€C"), "ABC_-______", 3},
+        {"overflow stops at the end", 1, ALPHA_MASK, "____-______", 6, 6, "ABCDEFGH", "____-_ABCDE", 11},
+        {"over a selection", 1, ALPHA_MASK, "ABCD-EFGHIJ", 2, 7, "xy", "ABxy-__GHIJ", 4},
+        {"a reversed selection", 1, ALPHA_MASK, "ABCD-EFGHIJ", 7, 2, "xy", "ABxy-__GHIJ", 4},
+        {"the mask's literals land in place", 6, DIGIT_MASK, U8("(___.__)____/__/__--___€"), 8, 8,
          "2009/12/34", U8("(___.__)2009/12/34--___€"), 18},
-        {"literals at both ends", 6, DIGITS, U8("(___.__)____/__/__--___€"), 0, 0,
+        {"literals at both ends", 6, DIGIT_MASK, U8("(___.__)____/__/__--___€"), 0, 0,
          "(1 3.45)", U8("(1 3.45)____/__/__--___€"), 8},
-        {"the amount skips letters", 4, AMOUNT, U8("____12.00€"), 0, 0, "ab34", U8("34__12.00€"), 2},
-        {"the amount's euro is refused", 4, AMOUNT, U8("____12.00€"), 0, 0, U8("€5"), U8("5___12.00€"), 1},
+        {"the amount skips letters", 4, AMOUNT_MASK, U8("____12.00€"), 0, 0, "ab34", U8("34__12.00€"), 2},
+        {"the amount's euro is refused", 4, AMOUNT_MASK, U8("____12.00€"), 0, 0, U8("€5"), U8("5___12.00€"), 1},
         // The empty amount takes a number pasted at its caret whole, or nothing.
-        {"the empty amount takes the number", 4, AMOUNT, U8("_____0.00€"), 3, 3, "42", U8("____42.00€"), 9},
-        {"the empty amount refuses letters whole", 4, AMOUNT, U8("_____0.00€"), 0, 0, "12ab34",
+        {"the empty amount takes the number", 4, AMOUNT_MASK, U8("_____0.00€"), 3, 3, "42", U8("____42.00€"), 9},
+        {"the empty amount refuses letters whole", 4, AMOUNT_MASK, U8("_____0.00€"), 0, 0, "12ab34",
          U8("_____0.00€"), 0},
         // As typed: the sign goes to position 0 and leaves the caret at 1.
         {"a sign goes to position 0", 5, "#####.##", "+__12.50", 3, 3, "-7", "-7_12.50", 2},
-        {"nothing fits at the end", 1, ALPHA, "ABCD-EFGHIJ", 11, 11, "KLM", "ABCD-EFGHIJ", 11},
+        {"nothing fits at the end", 1, ALPHA_MASK, "ABCD-EFGHIJ", 11, 11, "KLM", "ABCD-EFGHIJ", 11},
         {"without a mask it is inserted", 99, "", U8("€Farovelund"), 0, 0, U8("x€"), U8("x€€Farovelund"), 2},
         {"without a mask over a selection", 99, "", "abcdef", 1, 4, "XY", "aXYef", 3},
         {"NUL cannot be held", 99, "", "ab", 1, 1, wxString("x\0y", 3), "axyb", 3},
@@ -90,9 +65,10 @@ TEST(Paste, GoesInAsIfTypedThroughTheMask)
     };
     for (const PasteCase& c : cases)
     {
-        const Field after = Paste(c.kind, c.mask, c.text, c.from, c.to, c.pasted);
-        EXPECT_EQ(after.text, c.textAfter) << c.name;
-        EXPECT_EQ(after.caret, c.caretAfter) << c.name;
+        FieldFixture field(c.kind, c.mask, c.text, c.from);
+        field.Select(c.from, c.to);
+        field.Paste(c.pasted);
+        EXPECT_TRUE(field.Shows(c.textAfter, c.caretAfter)) << c.name;
     }
 }
 
@@ -191,23 +167,23 @@ TEST(PasteIntoMask, GivesBackWhatAFieldShows)
         wxString shown;
     };
     const Case cases[] = {
-        {1, ALPHA, "abcd-efghij", "abcd-efghij"},
-        {1, ALPHA, "A_C_-______", "A_C_-______"},
-        {1, ALPHA, "abcdefghijklmn", "abcd-efghij"},
-        {6, DIGITS, U8("(   .  )2009/12/34--567€"), U8("(   .  )2009/12/34--567€")},
-        {4, AMOUNT, U8("____50.00€"), U8("____50.00€")},
+        {1, ALPHA_MASK, "abcd-efghij", "abcd-efghij"},
+        {1, ALPHA_MASK, "A_C_-______", "A_C_-______"},
+        {1, ALPHA_MASK, "abcdefghijklmn", "abcd-efghij"},
+        {6, DIGIT_MASK, U8("(   .  )2009/12/34--567€"), U8("(   .  )2009/12/34--567€")},
+        {4, AMOUNT_MASK, U8("____50.00€"), U8("____50.00€")},
         {5, "#####.##", "-__12.50", "-__12.50"},
         // Right-aligned: no text is zero, a number is laid in as the number it is;
         // a decimal field refuses whole one too long for its slots, or no number.
-        {4, AMOUNT, "", U8("_____0.00€")},
+        {4, AMOUNT_MASK, "", U8("_____0.00€")},
         {5, "#####.##", " ", "+___0.00"},
-        {4, AMOUNT, "12.50", U8("____12.50€")},
-        {4, AMOUNT, "-3", U8("_____3.00€")},
+        {4, AMOUNT_MASK, "12.50", U8("____12.50€")},
+        {4, AMOUNT_MASK, "-3", U8("_____3.00€")},
         {2, "#####", "42", "___42"},
         {3, "#####", "-42", "-__42"},
         {5, "#####.##", "-12.5", "-__12.50"},
-        {4, AMOUNT, "1234567", U8("______.__€")},
-        {4, AMOUNT, "12a", U8("______.__€")},
+        {4, AMOUNT_MASK, "1234567", U8("______.__€")},
+        {4, AMOUNT_MASK, "12a", U8("______.__€")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PasteIntoMask(c.kind, c.mask, c.text), c.shown) << c.text;
@@ -226,25 +202,25 @@ TEST(Cut, EmptiesTheSlotsAndKeepsTheLiterals)
         wxString textAfter;
     };
     const CutCase cases[] = {
-        {"across the literal", 1, ALPHA, "ABCD-EFGHIJ", 2, 7, "AB__-__GHIJ"},
-        {"everything", 6, DIGITS, U8("(   .  )2009/12/34--567€"), 0, 24, U8("(___.__)____/__/__--___€")},
-        {"the amount's point stays", 4, AMOUNT, U8("123450.75€"), 4, 10, U8("1234__.__€")},
+        {"across the literal", 1, ALPHA_MASK, "ABCD-EFGHIJ", 2, 7, "AB__-__GHIJ"},
+        {"everything", 6, DIGIT_MASK, U8("(   .  )2009/12/34--567€"), 0, 24, U8("(___.__)____/__/__--___€")},
+        {"the amount's point stays", 4, AMOUNT_MASK, U8("123450.75€"), 4, 10, U8("1234__.__€")},
         {"without a mask", 99, "", "abcdef", 1, 4, "aef"},
     };
     for (const CutCase& c : cases)
     {
-        const FieldState state{c.kind, c.mask, c.to, static_cast<long>(c.text.length()), false};
-        const Field after = Apply(c.kind, c.mask, c.text, c.to, EditForCut(state, c.text, c.from, c.to));
-        EXPECT_EQ(after.text, c.textAfter) << c.name;
-        EXPECT_EQ(after.caret, c.from) << c.name;
+        FieldFixture field(c.kind, c.mask, c.text, c.to);
+        field.Select(c.from, c.to);
+        field.Cut();
+        EXPECT_TRUE(field.Shows(c.textAfter, c.from)) << c.name;
     }
-    const FieldState state{1, ALPHA, 3, 11, false};
+    const FieldState state{1, ALPHA_MASK, 3, 11, false};
     EXPECT_EQ(EditForCut(state, "ABCD-EFGHIJ", 3, 3).op, EditOp::NONE); // no selection, no cut
 }
 
 TEST(ClipboardKeys, NeedCtrlWithTheLetter)
 {
-    const FieldState masked{1, ALPHA, 0, 11, false};
+    const FieldState masked{1, ALPHA_MASK, 0, 11, false};
     EXPECT_EQ(EditForChar(masked, 1, 1, wxMOD_CONTROL).op, EditOp::SELECT_ALL);
     EXPECT_EQ(EditForChar(masked, 3, 3, wxMOD_CONTROL).op, EditOp::COPY);
     EXPECT_EQ(EditForChar(masked, 24, 24, wxMOD_CONTROL).op, EditOp::CUT);
@@ -264,7 +240,7 @@ TEST(ClipboardKeys, NeedCtrlWithTheLetter)
     }
     // A bare control code, or Ctrl with any other key, types nothing in any field;
     // Ctrl+Alt is AltGr, which types.
-    const FieldState amount{4, AMOUNT, 0, 10, false};
+    const FieldState amount{4, AMOUNT_MASK, 0, 10, false};
     struct CtrlCase
     {
         const FieldState* field;

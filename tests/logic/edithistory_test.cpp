@@ -6,6 +6,9 @@
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"
 
+#include "../support/fieldfixture.h"
+#include "../support/testtext.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,8 +18,6 @@ using namespace maskctrl;
 namespace
 {
 
-const wxString ALPHA = "####-######";
-
 struct State
 {
     wxString text;
@@ -24,16 +25,15 @@ struct State
 };
 
 // Types the characters one by one through the key map, recording each edit.
-std::vector<State> TypeRecorded(EditHistory& history, wxString& text, long& caret, const char* typed)
+std::vector<State> TypeRecorded(EditHistory& history, FieldFixture& field, const char* typed)
 {
-    std::vector<State> seen{{text, caret}};
+    std::vector<State> seen{{field.Text(), field.Caret()}};
     for (const char* c = typed; *c != '\0'; ++c)
     {
-        const FieldState field{MASK_ALPHABETIC, ALPHA, caret, static_cast<long>(text.length()), false};
-        const EditStep step{text, caret, wxString(), 0};
-        SimulateEdit(MASK_ALPHABETIC, ALPHA, EditForChar(field, *c, wxUniChar(*c)), text, caret);
-        history.Record(EditStep{step.before, step.caretBefore, text, caret});
-        seen.push_back({text, caret});
+        const EditStep step{field.Text(), field.Caret(), wxString(), 0};
+        field.Type(wxUniChar(*c));
+        history.Record(EditStep{step.before, step.caretBefore, field.Text(), field.Caret()});
+        seen.push_back({field.Text(), field.Caret()});
     }
     return seen;
 }
@@ -41,9 +41,10 @@ std::vector<State> TypeRecorded(EditHistory& history, wxString& text, long& care
 TEST(EditHistory, UndoesAndRedoesEveryEditInTheMasksShape)
 {
     EditHistory history;
-    wxString text = RenderMask(ALPHA);
-    long caret = 0;
-    const std::vector<State> seen = TypeRecorded(history, text, caret, "AB7CDE");
+    FieldFixture field(MASK_ALPHABETIC, ALPHA_MASK, RenderMask(ALPHA_MASK), 0);
+    const std::vector<State> seen = TypeRecorded(history, field, "AB7CDE");
+    wxString text = field.Text();
+    long caret = field.Caret();
     // «7» is refused and «E» on the literal only moves the caret: no steps of their own.
     EXPECT_EQ(seen.back().text, "ABCD-______");
     EXPECT_EQ(history.GetCount(), 4u);
@@ -54,11 +55,11 @@ TEST(EditHistory, UndoesAndRedoesEveryEditInTheMasksShape)
         ASSERT_TRUE(history.Undo(text, caret));
         EXPECT_EQ(text, seen[i].text);
         EXPECT_EQ(caret, seen[i].caret);
-        EXPECT_TRUE(KeepsMaskShape(MASK_ALPHABETIC, ALPHA, text));
+        EXPECT_TRUE(KeepsMaskShape(MASK_ALPHABETIC, ALPHA_MASK, text));
     }
     EXPECT_FALSE(history.CanUndo());
     EXPECT_FALSE(history.Undo(text, caret));
-    EXPECT_EQ(text, RenderMask(ALPHA));
+    EXPECT_EQ(text, RenderMask(ALPHA_MASK));
     ASSERT_TRUE(history.Redo(text, caret));
     EXPECT_EQ(text, "A___-______");
     EXPECT_EQ(caret, 1);

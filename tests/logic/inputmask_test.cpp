@@ -7,6 +7,9 @@
 #include "maskctrl/maskspeech.h"
 #include "maskctrl/maskvalidity.h"
 
+#include "../support/fieldfixture.h"
+#include "../support/testtext.h"
+
 #include <wx/defs.h>
 
 #include <gtest/gtest.h>
@@ -17,11 +20,6 @@ using namespace maskctrl;
 
 namespace
 {
-
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
 
 struct SyntaxCase
 {
@@ -118,15 +116,9 @@ TEST(InputMask, CaseConversionGivesTheCapitalNotTheTitleCase)
         SCOPED_TRACE(std::string(c.mask) + " " + c.text);
         const MaskLayout layout = CompileInputMask(c.mask);
         EXPECT_EQ(PasteIntoMask(layout, U8(c.text)), U8(c.shown));
-        wxString typed = layout.bare;
-        long caret = 0;
-        for (const wxUniChar ch : U8(c.text))
-        {
-            FieldState state{layout, caret, static_cast<long>(typed.length()), false};
-            state.text = &typed;
-            SimulateEdit(layout, EditForChar(state, static_cast<int>(ch.GetValue()), ch), typed, caret);
-        }
-        EXPECT_EQ(typed, U8(c.shown));
+        FieldFixture typed(layout, layout.bare, 0);
+        typed.Type(U8(c.text));
+        EXPECT_EQ(typed.Text(), U8(c.shown));
     }
 }
 
@@ -177,18 +169,11 @@ TEST(InputMask, TypingPerSlotClassGoesWhereQtPutsIt)
     {
         SCOPED_TRACE(wxString::Format("%s [%s] %ld key %d", c.mask, c.text, c.caret, c.key).utf8_string());
         const MaskLayout layout = CompileInputMask(c.mask);
-        wxString text = U8(c.text);
-        FieldState state{layout, c.caret, static_cast<long>(text.length()), false};
-        state.text = &text;
-        state.selectionFrom = c.from;
-        state.selectionTo = c.to;
+        FieldFixture field(layout, U8(c.text), c.caret);
+        field.Select(c.from, c.to);
         const wxUniChar unicode = c.key < WXK_START ? wxUniChar(c.key) : wxUniChar(WXK_NONE);
-        const KeyEdit edit = EditForChar(state, c.key, unicode);
-        long caret = c.caret;
-        wxString after = text;
-        SimulateEdit(layout, edit, after, caret);
-        EXPECT_EQ(after, U8(c.after));
-        EXPECT_EQ(caret, c.caretAfter);
+        const KeyEdit edit = field.Key(c.key, unicode);
+        EXPECT_TRUE(field.Shows(U8(c.after), c.caretAfter));
         EXPECT_EQ(edit.refusal, c.refusal);
     }
 }
@@ -223,13 +208,10 @@ TEST(InputMask, PastingLaysTheTextInFromTheSelectionAsQtDoes)
     {
         SCOPED_TRACE(wxString::Format("%s [%s] [%s]", c.mask, c.text, c.pasted).utf8_string());
         const MaskLayout layout = CompileInputMask(c.mask);
-        wxString text = U8(c.text);
-        const FieldState state{layout, c.from, static_cast<long>(text.length()), false};
-        const KeyEdit edit = EditForPaste(state, text, c.from, c.to, U8(c.pasted));
-        long caret = c.from;
-        SimulateEdit(layout, edit, text, caret);
-        EXPECT_EQ(text, U8(c.after));
-        EXPECT_EQ(caret, c.caretAfter);
+        FieldFixture field(layout, U8(c.text), c.from);
+        field.Select(c.from, c.to);
+        const KeyEdit edit = field.Paste(U8(c.pasted));
+        EXPECT_TRUE(field.Shows(U8(c.after), c.caretAfter));
         EXPECT_EQ(edit.refusal, c.refusal);
     }
 }
@@ -239,15 +221,12 @@ TEST(InputMask, PastingLaysTheTextInFromTheSelectionAsQtDoes)
 TEST(InputMask, ForeignChangesAndTidyingKeepTheMasksShape)
 {
     const MaskLayout layout = CompileInputMask("AA-99");
-    const FieldState state{layout, 3, 6, false};
-    wxString text = "abx-12"; // what the change left
-    long caret = 3;
-    SimulateEdit(layout, EditForForeignChange(state, "ab-12", "abx-12"), text, caret);
-    EXPECT_EQ(text, "ab-12");
-    wxString spaced = "a -1 ";
-    SimulateEdit(layout, EditForChar(FieldState{layout, 0, 5, false}, WXK_END, WXK_NONE), spaced, caret);
-    EXPECT_EQ(spaced, "a -1 ");
-    EXPECT_EQ(caret, 5);
+    FieldFixture changed(layout, "ab-12");
+    changed.ChangeTo("abx-12", 3);
+    EXPECT_EQ(changed.Text(), "ab-12");
+    FieldFixture spaced(layout, "a -1 ", 0);
+    spaced.Key(WXK_END);
+    EXPECT_TRUE(spaced.Shows("a -1 ", 5));
 }
 
 } // namespace

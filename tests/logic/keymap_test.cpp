@@ -2,6 +2,9 @@
 // What each key does to a field's text and caret, without a window.
 #include "core/keymap.h"
 
+#include "../support/fieldfixture.h"
+#include "../support/testtext.h"
+
 #include <wx/defs.h>
 
 #include <gtest/gtest.h>
@@ -13,39 +16,7 @@ using namespace maskctrl;
 namespace
 {
 
-const wxString ALPHA = "####-######";
-const wxString AMOUNT = wxString::FromUTF8("######.##€");
 const wxString NONE = "";
-
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
-
-struct Field
-{
-    wxString text;
-    long caret;
-    bool passedOn;
-};
-
-Field Press(int kind, const wxString& mask, wxString text, long caret, int key,
-            wxUniChar unicode = WXK_NONE, bool processTab = false)
-{
-    FieldState state{kind, mask, caret, static_cast<long>(text.length()), processTab};
-    const wxString before = text;
-    state.text = &before;
-    const KeyEdit edit = EditForChar(state, key, unicode);
-    SimulateEdit(kind, mask, edit, text, caret);
-    return Field{text, caret, edit.op == EditOp::PASS_ON};
-}
-
-// A typed character: its code as key code (0 above 255, as GTK sends "€") and as Unicode key.
-Field Type(int kind, const wxString& mask, const wxString& text, long caret, wxUniChar ch)
-{
-    const int code = ch.GetValue() < 256 ? static_cast<int>(ch.GetValue()) : WXK_NONE;
-    return Press(kind, mask, text, caret, code, ch);
-}
 
 struct KeyCase
 {
@@ -62,65 +33,64 @@ struct KeyCase
 TEST(KeyMap, MovesClearsAndReRendersAsTheKeyMapSays)
 {
     const KeyCase cases[] = {
-        {"Home", 1, ALPHA, "AB__-______", 3, WXK_HOME, "AB__-______", 0},
-        {"keypad Home", 1, ALPHA, "AB__-______", 3, WXK_NUMPAD_HOME, "AB__-______", 0},
-        {"Left", 1, ALPHA, "AB__-______", 3, WXK_LEFT, "AB__-______", 2},
-        {"keypad Left", 1, ALPHA, "AB__-______", 3, WXK_NUMPAD_LEFT, "AB__-______", 2},
-        {"Left at 0", 1, ALPHA, "AB__-______", 0, WXK_LEFT, "AB__-______", 0},
-        {"Right", 1, ALPHA, "AB__-______", 3, WXK_RIGHT, "AB__-______", 4},
-        {"keypad Right", 1, ALPHA, "AB__-______", 3, WXK_NUMPAD_RIGHT, "AB__-______", 4},
-        {"Right at the end", 1, ALPHA, "AB__-______", 11, WXK_RIGHT, "AB__-______", 11},
-        {"End re-renders", 1, ALPHA, "A_C_-______", 2, WXK_END, "AC__-______", 11},
-        {"keypad End", 1, ALPHA, "A_C_-______", 0, WXK_NUMPAD_END, "AC__-______", 11},
-        {"End in the amount", 4, AMOUNT, U8("5____0.00€"), 1, WXK_END, U8("____50.00€"), 10},
-        {"Delete", 1, ALPHA, "ABCD-______", 5, WXK_DELETE, "____-______", 0},
-        {"keypad Delete", 1, ALPHA, "ABCD-______", 5, WXK_NUMPAD_DELETE, "____-______", 0},
-        {"Delete in the amount", 4, AMOUNT, U8("5____0.00€"), 3, WXK_DELETE, U8("_____0.00€"), 0},
+        {"Home", 1, ALPHA_MASK, "AB__-______", 3, WXK_HOME, "AB__-______", 0},
+        {"keypad Home", 1, ALPHA_MASK, "AB__-______", 3, WXK_NUMPAD_HOME, "AB__-______", 0},
+        {"Left", 1, ALPHA_MASK, "AB__-______", 3, WXK_LEFT, "AB__-______", 2},
+        {"keypad Left", 1, ALPHA_MASK, "AB__-______", 3, WXK_NUMPAD_LEFT, "AB__-______", 2},
+        {"Left at 0", 1, ALPHA_MASK, "AB__-______", 0, WXK_LEFT, "AB__-______", 0},
+        {"Right", 1, ALPHA_MASK, "AB__-______", 3, WXK_RIGHT, "AB__-______", 4},
+        {"keypad Right", 1, ALPHA_MASK, "AB__-______", 3, WXK_NUMPAD_RIGHT, "AB__-______", 4},
+        {"Right at the end", 1, ALPHA_MASK, "AB__-______", 11, WXK_RIGHT, "AB__-______", 11},
+        {"End re-renders", 1, ALPHA_MASK, "A_C_-______", 2, WXK_END, "AC__-______", 11},
+        {"keypad End", 1, ALPHA_MASK, "A_C_-______", 0, WXK_NUMPAD_END, "AC__-______", 11},
+        {"End in the amount", 4, AMOUNT_MASK, U8("5____0.00€"), 1, WXK_END, U8("____50.00€"), 10},
+        {"Delete", 1, ALPHA_MASK, "ABCD-______", 5, WXK_DELETE, "____-______", 0},
+        {"keypad Delete", 1, ALPHA_MASK, "ABCD-______", 5, WXK_NUMPAD_DELETE, "____-______", 0},
+        {"Delete in the amount", 4, AMOUNT_MASK, U8("5____0.00€"), 3, WXK_DELETE, U8("_____0.00€"), 0},
         {"Delete without mask", 99, NONE, "abc", 2, WXK_DELETE, "", 0},
-        {"Backspace over a literal", 1, ALPHA, "ABCD-______", 5, WXK_BACK, "ABCD-______", 4},
-        {"Backspace on a slot", 1, ALPHA, "ABCD-______", 4, WXK_BACK, "ABC_-______", 3},
-        {"Backspace at 0", 1, ALPHA, "ABCD-______", 0, WXK_BACK, "ABCD-______", 0},
+        {"Backspace over a literal", 1, ALPHA_MASK, "ABCD-______", 5, WXK_BACK, "ABCD-______", 4},
+        {"Backspace on a slot", 1, ALPHA_MASK, "ABCD-______", 4, WXK_BACK, "ABC_-______", 3},
+        {"Backspace at 0", 1, ALPHA_MASK, "ABCD-______", 0, WXK_BACK, "ABCD-______", 0},
         {"Backspace without mask", 99, NONE, "abc", 2, WXK_BACK, "ac", 1},
         {"Backspace at 0 without mask", 99, NONE, "abc", 0, WXK_BACK, "abc", 0},
-        {"Return", 1, ALPHA, "A_C_-______", 2, WXK_RETURN, "A_C_-______", 2},
-        {"Escape", 1, ALPHA, "A_C_-______", 2, WXK_ESCAPE, "A_C_-______", 2},
-        {"Up", 1, ALPHA, "AB__-______", 3, WXK_UP, "AB__-______", 3},
-        {"Down", 1, ALPHA, "AB__-______", 3, WXK_DOWN, "AB__-______", 3},
-        {"Page Up", 1, ALPHA, "AB__-______", 3, WXK_PAGEUP, "AB__-______", 3},
-        {"Page Down", 1, ALPHA, "AB__-______", 3, WXK_PAGEDOWN, "AB__-______", 3},
-        {"Insert", 1, ALPHA, "AB__-______", 3, WXK_INSERT, "AB__-______", 3},
-        {"F2", 1, ALPHA, "AB__-______", 3, WXK_F2, "AB__-______", 3},
-        {"keypad Enter", 1, ALPHA, "A_C_-______", 3, WXK_NUMPAD_ENTER, "A_C_-______", 3},
+        {"Return", 1, ALPHA_MASK, "A_C_-______", 2, WXK_RETURN, "A_C_-______", 2},
+        {"Escape", 1, ALPHA_MASK, "A_C_-______", 2, WXK_ESCAPE, "A_C_-______", 2},
+        {"Up", 1, ALPHA_MASK, "AB__-______", 3, WXK_UP, "AB__-______", 3},
+        {"Down", 1, ALPHA_MASK, "AB__-______", 3, WXK_DOWN, "AB__-______", 3},
+        {"Page Up", 1, ALPHA_MASK, "AB__-______", 3, WXK_PAGEUP, "AB__-______", 3},
+        {"Page Down", 1, ALPHA_MASK, "AB__-______", 3, WXK_PAGEDOWN, "AB__-______", 3},
+        {"Insert", 1, ALPHA_MASK, "AB__-______", 3, WXK_INSERT, "AB__-______", 3},
+        {"F2", 1, ALPHA_MASK, "AB__-______", 3, WXK_F2, "AB__-______", 3},
+        {"keypad Enter", 1, ALPHA_MASK, "A_C_-______", 3, WXK_NUMPAD_ENTER, "A_C_-______", 3},
         // Past the mask's end every position is a literal.
         {"Backspace past the mask", 99, "(##)", "(__)xy", 6, WXK_BACK, "(__)xy", 5},
     };
     for (const KeyCase& c : cases)
     {
-        const Field after = Press(c.kind, c.mask, c.text, c.caret, c.key);
-        EXPECT_EQ(after.text, c.textAfter) << c.name;
-        EXPECT_EQ(after.caret, c.caretAfter) << c.name;
-        EXPECT_FALSE(after.passedOn) << c.name;
+        FieldFixture field(c.kind, c.mask, c.text, c.caret);
+        EXPECT_NE(field.Key(c.key).op, EditOp::PASS_ON) << c.name;
+        EXPECT_TRUE(field.Shows(c.textAfter, c.caretAfter)) << c.name;
     }
 }
 
 TEST(KeyMap, TabEmptiesSlotsOnlyWhenTheFieldProcessesTab)
 {
-    const Field passed = Press(1, ALPHA, "ABCD-______", 1, WXK_TAB);
-    EXPECT_TRUE(passed.passedOn);
-    EXPECT_EQ(passed.text, "ABCD-______");
+    FieldFixture passed(1, ALPHA_MASK, "ABCD-______", 1);
+    EXPECT_EQ(passed.Key(WXK_TAB).op, EditOp::PASS_ON);
+    EXPECT_EQ(passed.Text(), "ABCD-______");
 
     const KeyCase cases[] = {
-        {"Tab on a slot", 1, ALPHA, "ABCD-______", 1, WXK_TAB, "A_CD-______", 2},
-        {"Tab on a literal", 1, ALPHA, "ABCD-______", 4, WXK_TAB, "ABCD-______", 5},
-        {"Tab at the end", 1, ALPHA, "ABCD-EFGHIJ", 11, WXK_TAB, "ABCD-EFGHIJ", 11},
+        {"Tab on a slot", 1, ALPHA_MASK, "ABCD-______", 1, WXK_TAB, "A_CD-______", 2},
+        {"Tab on a literal", 1, ALPHA_MASK, "ABCD-______", 4, WXK_TAB, "ABCD-______", 5},
+        {"Tab at the end", 1, ALPHA_MASK, "ABCD-EFGHIJ", 11, WXK_TAB, "ABCD-EFGHIJ", 11},
         {"Tab without mask", 99, NONE, "abc", 1, WXK_TAB, "ac", 1},
         {"Tab at the end without mask", 99, NONE, "abc", 3, WXK_TAB, "abc", 3},
     };
     for (const KeyCase& c : cases)
     {
-        const Field after = Press(c.kind, c.mask, c.text, c.caret, c.key, WXK_NONE, true);
-        EXPECT_EQ(after.text, c.textAfter) << c.name;
-        EXPECT_EQ(after.caret, c.caretAfter) << c.name;
+        FieldFixture field(c.kind, c.mask, c.text, c.caret);
+        field.ProcessTab().Key(c.key);
+        EXPECT_TRUE(field.Shows(c.textAfter, c.caretAfter)) << c.name;
     }
 }
 
@@ -141,7 +111,7 @@ TEST(KeyMap, TheMenuKeysGoOnToTheToolkit)
     };
     for (const MenuCase& c : cases)
     {
-        const FieldState state{1, ALPHA, 3, 11, false};
+        const FieldState state{1, ALPHA_MASK, 3, 11, false};
         EXPECT_EQ(EditForChar(state, c.key, WXK_NONE, c.modifiers).op == EditOp::PASS_ON, c.passedOn)
             << "key " << c.key << " with " << c.modifiers;
     }
@@ -162,43 +132,43 @@ struct TypeCase
 TEST(KeyMap, TypingOverwritesSlotsAndSkipsLiterals)
 {
     const TypeCase cases[] = {
-        {"letter on a slot", 1, ALPHA, "____-______", 0, 'A', "A___-______", 1},
-        {"letter on the literal", 1, ALPHA, "ABCD-______", 4, 'E', "ABCD-______", 5},
-        {"rejected digit", 1, ALPHA, "____-______", 0, '5', "____-______", 0},
-        {"at the end of a full text", 1, ALPHA, "ABCD-EFGHIJ", 11, 'K', "ABCD-EFGHIJ", 11},
-        {"digit into the amount", 4, AMOUNT, U8("_____0.00€"), 0, '5', U8("5____0.00€"), 1},
+        {"letter on a slot", 1, ALPHA_MASK, "____-______", 0, 'A', "A___-______", 1},
+        {"letter on the literal", 1, ALPHA_MASK, "ABCD-______", 4, 'E', "ABCD-______", 5},
+        {"rejected digit", 1, ALPHA_MASK, "____-______", 0, '5', "____-______", 0},
+        {"at the end of a full text", 1, ALPHA_MASK, "ABCD-EFGHIJ", 11, 'K', "ABCD-EFGHIJ", 11},
+        {"digit into the amount", 4, AMOUNT_MASK, U8("_____0.00€"), 0, '5', U8("5____0.00€"), 1},
         // The point ends the whole number: the caret goes past the mask's point.
-        {"point into the amount", 4, AMOUNT, U8("_____0.00€"), 2, '.', U8("______.00€"), 7},
-        {"point after typed digits", 4, AMOUNT, U8("12___0.00€"), 2, '.', U8("12____.00€"), 7},
-        {"point on the mask's point", 4, AMOUNT, U8("__1234.56€"), 6, '.', U8("__1234.56€"), 7},
-        {"second point refused", 4, AMOUNT, U8("__1234.56€"), 7, '.', U8("__1234.56€"), 7},
+        {"point into the amount", 4, AMOUNT_MASK, U8("_____0.00€"), 2, '.', U8("______.00€"), 7},
+        {"point after typed digits", 4, AMOUNT_MASK, U8("12___0.00€"), 2, '.', U8("12____.00€"), 7},
+        {"point on the mask's point", 4, AMOUNT_MASK, U8("__1234.56€"), 6, '.', U8("__1234.56€"), 7},
+        {"second point refused", 4, AMOUNT_MASK, U8("__1234.56€"), 7, '.', U8("__1234.56€"), 7},
         {"point without a point in the mask", 4, "####", "__12", 0, '.', "__12", 0},
         {"literal typed where it stands", 6, "(###.##)", "(___.__)", 0, '(', "(___.__)", 1},
         {"literal point of the digit kind", 6, "(###.##)", "(123.__)", 4, '.', "(123.__)", 5},
         {"another literal refused", 6, "(###.##)", "(123.__)", 4, '/', "(123.__)", 4},
         {"minus to position 0", 5, "#####.##", "+__12.50", 4, '-', "-__12.50", 1},
         {"plus over a literal at 0", 3, "(###)", "(_12)", 3, '+', "+_12)", 1},
-        {"minus rejected by the unsigned decimal", 4, AMOUNT, U8("_____0.00€"), 0, '-', U8("_____0.00€"), 0},
+        {"minus rejected by the unsigned decimal", 4, AMOUNT_MASK, U8("_____0.00€"), 0, '-', U8("_____0.00€"), 0},
         {"x into the free field", 99, NONE, U8("€Farovelund"), 0, 'x', U8("x€Farovelund"), 1},
         {"euro into the free field", 99, NONE, U8("€Farovelund"), 0, wxUniChar(0x20AC), U8("€€Farovelund"), 1},
         {"e acute into the free field", 99, NONE, "ab", 1, wxUniChar(233), U8("aéb"), 2},
-        {"e acute rejected by letters", 1, ALPHA, "____-______", 0, wxUniChar(233), "____-______", 0},
+        {"e acute rejected by letters", 1, ALPHA_MASK, "____-______", 0, wxUniChar(233), "____-______", 0},
         // Control characters never go into a field, even where a class holds them.
-        {"line feed is never typed", 1, ALPHA, "____-______", 0, '\n', "____-______", 0},
-        {"form feed is never typed", 6, ALPHA, "____-______", 0, '\f', "____-______", 0},
+        {"line feed is never typed", 1, ALPHA_MASK, "____-______", 0, '\n', "____-______", 0},
+        {"form feed is never typed", 6, ALPHA_MASK, "____-______", 0, '\f', "____-______", 0},
         {"control character not into the free field", 99, NONE, "ab", 2, wxUniChar(1), "ab", 2},
-        {"control character rejected by a class", 0, ALPHA, "____-______", 0, wxUniChar(1), "____-______", 0},
+        {"control character rejected by a class", 0, ALPHA_MASK, "____-______", 0, wxUniChar(1), "____-______", 0},
         {"NUL cannot be held by the entry", 99, NONE, "ab", 1, wxUniChar(0), "ab", 1},
         {"lone surrogate cannot be held", 99, NONE, "ab", 1, wxUniChar(0xD800), "ab", 1},
         {"kind 7 rejects digits", 7, "###", "___", 0, '1', "___", 0},
         {"past the mask's end", 99, "(##)", "(__)xy", 5, 'a', "(__)xy", 6},
-        {"a short display grows into its slot", 1, ALPHA, "AB", 2, 'C', "ABC", 3},
+        {"a short display grows into its slot", 1, ALPHA_MASK, "AB", 2, 'C', "ABC", 3},
     };
     for (const TypeCase& c : cases)
     {
-        const Field after = Type(c.kind, c.mask, c.text, c.caret, c.ch);
-        EXPECT_EQ(after.text, c.textAfter) << c.name;
-        EXPECT_EQ(after.caret, c.caretAfter) << c.name;
+        FieldFixture field(c.kind, c.mask, c.text, c.caret);
+        field.Type(c.ch);
+        EXPECT_TRUE(field.Shows(c.textAfter, c.caretAfter)) << c.name;
     }
 }
 
@@ -206,10 +176,10 @@ TEST(KeyMap, AltKeysGoOnToTheDialogsMnemonics)
 {
     for (int key : {int('q'), int('A'), int(WXK_LEFT), int(WXK_BACK), int(WXK_DELETE)})
     {
-        const FieldState state{1, ALPHA, 0, 11, false};
+        const FieldState state{1, ALPHA_MASK, 0, 11, false};
         EXPECT_EQ(EditForChar(state, key, WXK_NONE, wxMOD_ALT).op, EditOp::PASS_ON) << key;
     }
-    const FieldState state{1, ALPHA, 0, 11, false};
+    const FieldState state{1, ALPHA_MASK, 0, 11, false};
     EXPECT_EQ(EditForChar(state, 'q', 'q', wxMOD_SHIFT).op, EditOp::REPLACE);
     // Ctrl+Alt is how AltGr arrives on some systems: it types.
     EXPECT_EQ(EditForChar(state, 'q', 'q', wxMOD_ALTGR).op, EditOp::REPLACE);
@@ -217,27 +187,20 @@ TEST(KeyMap, AltKeysGoOnToTheDialogsMnemonics)
 
 TEST(KeyMap, TypingAWordStopsAtTheLiteral)
 {
-    wxString text = "____-______";
-    long caret = 0;
-    for (const char* ch = "ABCDE"; *ch; ++ch)
-    {
-        const Field after = Type(1, ALPHA, text, caret, *ch);
-        text = after.text;
-        caret = after.caret;
-    }
-    EXPECT_EQ(text, "ABCD-______");
-    EXPECT_EQ(caret, 5);
+    FieldFixture field(1, ALPHA_MASK, "____-______", 0);
+    field.Type("ABCDE");
+    EXPECT_TRUE(field.Shows("ABCD-______", 5));
 }
 
 // Backspace then typing again restores the text: the slots keep their places.
 TEST(KeyMap, BackspaceAndRetypeKeepTheMasksShape)
 {
-    Field f = Press(1, ALPHA, "ABCD-EFGHIJ", 11, WXK_BACK);
-    f = Press(1, ALPHA, f.text, f.caret, WXK_BACK);
-    EXPECT_EQ(f.text, "ABCD-EFGH__");
-    f = Type(1, ALPHA, f.text, f.caret, 'X');
-    EXPECT_EQ(f.text, "ABCD-EFGHX_");
-    EXPECT_EQ(f.caret, 10);
+    FieldFixture field(1, ALPHA_MASK, "ABCD-EFGHIJ", 11);
+    field.Key(WXK_BACK);
+    field.Key(WXK_BACK);
+    EXPECT_EQ(field.Text(), "ABCD-EFGH__");
+    field.Type(wxUniChar('X'));
+    EXPECT_TRUE(field.Shows("ABCD-EFGHX_", 10));
 }
 
 } // namespace
@@ -257,17 +220,21 @@ TEST(KeyMap, TheKeypadTypesItsDigitsPointAndSigns)
         wxString textAfter;
     };
     const KeypadCase cases[] = {
-        {4, AMOUNT, U8("_____0.00€"), WXK_NUMPAD5, U8("5____0.00€")},
-        {4, AMOUNT, U8("_____0.00€"), WXK_NUMPAD_DECIMAL, U8("______.00€")},
+        {4, AMOUNT_MASK, U8("_____0.00€"), WXK_NUMPAD5, U8("5____0.00€")},
+        {4, AMOUNT_MASK, U8("_____0.00€"), WXK_NUMPAD_DECIMAL, U8("______.00€")},
         {5, signedMask, "+__12.50", WXK_NUMPAD_SUBTRACT, "-__12.50"},
         {5, signedMask, "-__12.50", WXK_NUMPAD_ADD, "+__12.50"},
         {99, NONE, "ab", WXK_NUMPAD0, "0ab"},
         {99, NONE, "ab", WXK_NUMPAD_DIVIDE, "/ab"},
-        {4, AMOUNT, U8("_____0.00€"), WXK_NUMPAD_MULTIPLY, U8("_____0.00€")}, // not of the kind
+        {4, AMOUNT_MASK, U8("_____0.00€"), WXK_NUMPAD_MULTIPLY, U8("_____0.00€")}, // not of the kind
         {99, NONE, "ab", WXK_NUMPAD_F1, "ab"},                                // types nothing
     };
     for (const KeypadCase& c : cases)
-        EXPECT_EQ(Press(c.kind, c.mask, c.text, 0, c.key).text, c.textAfter) << "key " << c.key;
+    {
+        FieldFixture field(c.kind, c.mask, c.text, 0);
+        field.Key(c.key);
+        EXPECT_EQ(field.Text(), c.textAfter) << "key " << c.key;
+    }
 }
 
 TEST(KeyMap, TypingKeysAreThoseThatTypeACharacter)
@@ -317,11 +284,11 @@ TEST(KeyMap, TypingOverASelectionEmptiesItFirst)
     };
     const wxString digits = U8("(###.##)####/##/##--###€");
     const SelectionCase cases[] = {
-        {"the whole amount", 4, AMOUNT, U8("_____0.00€"), 0, 10, '4', U8("4_____.__€"), 1},
-        {"a selection made backwards", 4, AMOUNT, U8("_____0.00€"), 10, 0, '4', U8("4_____.__€"), 1},
-        {"part of the amount", 4, AMOUNT, U8("__1234.56€"), 2, 6, '9', U8("__9___.56€"), 3},
-        {"across the point", 4, AMOUNT, U8("__1234.56€"), 4, 9, '7', U8("__127_.__€"), 5},
-        {"the literals stay", 1, ALPHA, "AB_D-EF____", 1, 6, 'x', "Ax__-_F____", 2},
+        {"the whole amount", 4, AMOUNT_MASK, U8("_____0.00€"), 0, 10, '4', U8("4_____.__€"), 1},
+        {"a selection made backwards", 4, AMOUNT_MASK, U8("_____0.00€"), 10, 0, '4', U8("4_____.__€"), 1},
+        {"part of the amount", 4, AMOUNT_MASK, U8("__1234.56€"), 2, 6, '9', U8("__9___.56€"), 3},
+        {"across the point", 4, AMOUNT_MASK, U8("__1234.56€"), 4, 9, '7', U8("__127_.__€"), 5},
+        {"the literals stay", 1, ALPHA_MASK, "AB_D-EF____", 1, 6, 'x', "Ax__-_F____", 2},
         {"from a literal the character goes into the first slot", 6, digits, U8("(123.45)2009/12/34--567€"), 0,
          24, '1', U8("(1__.__)____/__/__--___€"), 2},
         {"the literal at the start steps over it", 6, digits, U8("(123.45)2009/12/34--567€"), 0, 24, '(',
@@ -330,34 +297,27 @@ TEST(KeyMap, TypingOverASelectionEmptiesItFirst)
          U8("(123.45)2009/12/34--567€"), 7},
         {"part from a literal", 6, digits, U8("(   .  )2009/12/34--567€"), 7, 12, '5',
          U8("(   .  )5___/12/34--567€"), 9},
-        {"a point ends the whole number", 4, AMOUNT, U8("__1234.56€"), 0, 10, '.', U8("______.__€"), 7},
-        {"a point past the mask's point", 4, AMOUNT, U8("__1234.56€"), 7, 9, '.', U8("__1234.56€"), 7},
+        {"a point ends the whole number", 4, AMOUNT_MASK, U8("__1234.56€"), 0, 10, '.', U8("______.__€"), 7},
+        {"a point past the mask's point", 4, AMOUNT_MASK, U8("__1234.56€"), 7, 9, '.', U8("__1234.56€"), 7},
         {"a sign goes to position 0", 5, "#####.##", "+__12.50", 3, 8, '-', "-____.__", 1},
-        {"the caret alone overwrites", 4, AMOUNT, U8("_____0.00€"), 0, 0, '5', U8("5____0.00€"), 1},
-        {"a refused character changes nothing", 4, AMOUNT, U8("__1234.56€"), 2, 6, 'x', U8("__1234.56€"), 2},
+        {"the caret alone overwrites", 4, AMOUNT_MASK, U8("_____0.00€"), 0, 0, '5', U8("5____0.00€"), 1},
+        {"a refused character changes nothing", 4, AMOUNT_MASK, U8("__1234.56€"), 2, 6, 'x', U8("__1234.56€"), 2},
         {"without a mask it replaces the selection", 99, NONE, U8("€Farovelund"), 1, 5, 'x', U8("€xvelund"), 2},
         {"a lone surrogate cannot be held", 99, NONE, U8("€Farovelund"), 1, 5, wxUniChar(0xD800), U8("€Farovelund"), 1},
     };
     // Left open: without the text the selection cannot be emptied; the character goes in at its start.
-    FieldState textless{4, AMOUNT, 0, 10, false};
+    FieldState textless{4, AMOUNT_MASK, 0, 10, false};
     textless.selectionTo = 10;
     wxString text = U8("_____0.00€");
     long caret = 0;
-    SimulateEdit(4, AMOUNT, EditForChar(textless, '4', '4'), text, caret);
+    SimulateEdit(4, AMOUNT_MASK, EditForChar(textless, '4', '4'), text, caret);
     EXPECT_EQ(text, U8("4____0.00€"));
     for (const SelectionCase& c : cases)
     {
-        FieldState state{c.kind, c.mask, std::min(c.from, c.to), static_cast<long>(c.text.length()), false};
-        state.text = &c.text;
-        state.selectionFrom = c.from;
-        state.selectionTo = c.to;
-        const KeyEdit edit = EditForChar(state, c.ch.GetValue() < 256 ? int(c.ch.GetValue()) : WXK_NONE, c.ch);
-        EXPECT_NE(edit.op, EditOp::REMOVE) << c.name; // one edit, no deletion first
-        wxString text = c.text;
-        long caret = state.caret;
-        SimulateEdit(c.kind, c.mask, edit, text, caret);
-        EXPECT_EQ(text, c.textAfter) << c.name;
-        EXPECT_EQ(caret, c.caretAfter) << c.name;
+        FieldFixture field(c.kind, c.mask, c.text, std::min(c.from, c.to));
+        field.Select(c.from, c.to);
+        EXPECT_NE(field.Type(c.ch).op, EditOp::REMOVE) << c.name; // one edit, no deletion first
+        EXPECT_TRUE(field.Shows(c.textAfter, c.caretAfter)) << c.name;
     }
 }
 
@@ -373,23 +333,18 @@ TEST(KeyMap, BackspaceAndDeleteEmptyTheSelection)
         wxString textAfter;
     };
     const EraseCase cases[] = {
-        {"part of a word", 1, ALPHA, "ABCD-EFGHIJ", 2, 7, "AB__-__GHIJ"},
-        {"the whole amount", 4, AMOUNT, U8("__1234.56€"), 0, 10, U8("______.__€")},
-        {"backwards", 4, AMOUNT, U8("__1234.56€"), 9, 4, U8("__12__.__€")},
+        {"part of a word", 1, ALPHA_MASK, "ABCD-EFGHIJ", 2, 7, "AB__-__GHIJ"},
+        {"the whole amount", 4, AMOUNT_MASK, U8("__1234.56€"), 0, 10, U8("______.__€")},
+        {"backwards", 4, AMOUNT_MASK, U8("__1234.56€"), 9, 4, U8("__12__.__€")},
         {"without a mask the characters go", 99, NONE, "abcdef", 1, 4, "aef"},
     };
     for (const int key : {int(WXK_BACK), int(WXK_DELETE)})
         for (const EraseCase& c : cases)
         {
-            FieldState state{c.kind, c.mask, c.to, static_cast<long>(c.text.length()), false};
-            state.text = &c.text;
-            state.selectionFrom = c.from;
-            state.selectionTo = c.to;
-            wxString text = c.text;
-            long caret = c.to;
-            SimulateEdit(c.kind, c.mask, EditForChar(state, key, WXK_NONE), text, caret);
-            EXPECT_EQ(text, c.textAfter) << c.name << ", key " << key;
-            EXPECT_EQ(caret, std::min(c.from, c.to)) << c.name << ", key " << key;
+            FieldFixture field(c.kind, c.mask, c.text, c.to);
+            field.Select(c.from, c.to);
+            field.Key(key);
+            EXPECT_TRUE(field.Shows(c.textAfter, std::min(c.from, c.to))) << c.name << ", key " << key;
         }
 }
 
@@ -408,32 +363,29 @@ TEST(ForeignChange, IsUndoneIntoTheMasksShape)
         long caretAfter;
     };
     const ForeignCase cases[] = {
-        {"a committed digit overwrites its slot", 4, AMOUNT, U8("_____0.00€"), U8("5_____0.00€"), 1,
+        {"a committed digit overwrites its slot", 4, AMOUNT_MASK, U8("_____0.00€"), U8("5_____0.00€"), 1,
          U8("5____0.00€"), 1},
-        {"a committed letter is refused", 4, AMOUNT, U8("_____0.00€"), U8("A_____0.00€"), 1,
+        {"a committed letter is refused", 4, AMOUNT_MASK, U8("_____0.00€"), U8("A_____0.00€"), 1,
          U8("_____0.00€"), 0},
-        {"on a literal it goes into the next slot", 4, AMOUNT, U8("____50.00€"), U8("____507.00€"), 7,
+        {"on a literal it goes into the next slot", 4, AMOUNT_MASK, U8("____50.00€"), U8("____507.00€"), 7,
          U8("____50.70€"), 8},
-        {"a deleted selection empties its slots", 1, ALPHA, "abcd-efghij", "ab-efghij", 2,
+        {"a deleted selection empties its slots", 1, ALPHA_MASK, "abcd-efghij", "ab-efghij", 2,
          "ab__-efghij", 2},
-        {"a removed head comes back", 4, AMOUNT, U8("____12.50€"), U8("12.50€"), 0, U8("____12.50€"), 0},
-        {"a replaced selection", 1, ALPHA, "abcd-efghij", "aXd-efghij", 2, "aX_d-efghij", 2},
-        {"the whole text replaced", 1, ALPHA, "____-______", "abcdefghij", 10, "abcd-efghij", 11},
+        {"a removed head comes back", 4, AMOUNT_MASK, U8("____12.50€"), U8("12.50€"), 0, U8("____12.50€"), 0},
+        {"a replaced selection", 1, ALPHA_MASK, "abcd-efghij", "aXd-efghij", 2, "aX_d-efghij", 2},
+        {"the whole text replaced", 1, ALPHA_MASK, "____-______", "abcdefghij", 10, "abcd-efghij", 11},
         {"everything removed", 6, U8("(###)€"), U8("(123)€"), "", 0, U8("(___)€"), 0},
         // The texts alone could place the "_" anywhere in the run; the caret says where.
-        {"an ambiguous insertion ends at the caret", 1, ALPHA, "A___-______", "A____-______", 2,
+        {"an ambiguous insertion ends at the caret", 1, ALPHA_MASK, "A___-______", "A____-______", 2,
          "A___-______", 2},
         {"without a mask the change stays", 99, NONE, "ab", "aXb", 2, "aXb", 2},
         {"without a mask its control characters go", 99, NONE, "ab", "a\tX\x1b\nb", 5, "aXb", 2},
     };
     for (const ForeignCase& c : cases)
     {
-        const FieldState state{c.kind, c.mask, c.caret, static_cast<long>(c.after.length()), false};
-        wxString text = c.after;
-        long caret = c.caret;
-        SimulateEdit(c.kind, c.mask, EditForForeignChange(state, c.before, c.after), text, caret);
-        EXPECT_EQ(text, c.textAfter) << c.name;
-        EXPECT_EQ(caret, c.caretAfter) << c.name;
+        FieldFixture field(c.kind, c.mask, c.before);
+        field.ChangeTo(c.after, c.caret);
+        EXPECT_TRUE(field.Shows(c.textAfter, c.caretAfter)) << c.name;
     }
 }
 
@@ -452,14 +404,14 @@ TEST(ForeignChange, ASelectionDeletedAheadOfACommitComesBack)
         long caret;
     };
     const DeletedCase cases[] = {
-        {"the whole text", ALPHA, "abcd-efghij", 0, 11, "", true, 0},
+        {"the whole text", ALPHA_MASK, "abcd-efghij", 0, 11, "", true, 0},
         {"a range over a literal", U8("(###)####/##€"), U8("(123)2009/12€"), 3, 7, U8("(1209/12€"), true, 3},
-        {"a repeated character", ALPHA, "aaaa-aaaaaa", 1, 3, "aa-aaaaaa", true, 1},
-        {"more than the selection went", ALPHA, "abcd-efghij", 0, 4, "-efghi", false, 0},
-        {"another range went", ALPHA, "abcd-efghij", 0, 2, "abd-efghij", false, 0},
-        {"something was inserted too", ALPHA, "abcd-efghij", 0, 4, "x-efghij", false, 0},
-        {"no selection", ALPHA, "abcd-efghij", 2, 2, "abcd-efghij", false, 0},
-        {"a selection past the text", ALPHA, "abcd", 2, 9, "ab", false, 0},
+        {"a repeated character", ALPHA_MASK, "aaaa-aaaaaa", 1, 3, "aa-aaaaaa", true, 1},
+        {"more than the selection went", ALPHA_MASK, "abcd-efghij", 0, 4, "-efghi", false, 0},
+        {"another range went", ALPHA_MASK, "abcd-efghij", 0, 2, "abd-efghij", false, 0},
+        {"something was inserted too", ALPHA_MASK, "abcd-efghij", 0, 4, "x-efghij", false, 0},
+        {"no selection", ALPHA_MASK, "abcd-efghij", 2, 2, "abcd-efghij", false, 0},
+        {"a selection past the text", ALPHA_MASK, "abcd", 2, 9, "ab", false, 0},
         {"without a mask the deletion stays", NONE, "abcd", 1, 3, "ad", false, 0},
     };
     for (const DeletedCase& c : cases)
@@ -468,11 +420,9 @@ TEST(ForeignChange, ASelectionDeletedAheadOfACommitComesBack)
         ASSERT_EQ(edit.op != EditOp::NONE, c.undone) << c.name;
         if (!c.undone)
             continue;
-        wxString text = c.after;
-        long caret = c.from;
-        SimulateEdit(99, c.mask, edit, text, caret);
-        EXPECT_EQ(text, c.before) << c.name;
-        EXPECT_EQ(caret, c.caret) << c.name;
+        FieldFixture field(99, c.mask, c.after, c.from);
+        field.Apply(edit);
+        EXPECT_TRUE(field.Shows(c.before, c.caret)) << c.name;
     }
 }
 

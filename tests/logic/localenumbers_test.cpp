@@ -5,6 +5,9 @@
 #include "core/numberchars.h"
 #include "maskctrl/maskformat.h"
 
+#include "../support/fieldfixture.h"
+#include "../support/testtext.h"
+
 #include <wx/defs.h>
 
 #include <gtest/gtest.h>
@@ -14,17 +17,10 @@ using namespace maskctrl;
 namespace
 {
 
-const wxString AMOUNT = wxString::FromUTF8("######.##€");
 const wxString SIGNED = "#####.##";
-const wxString ALPHA = "####-######";
 const NumberChars C;
 const NumberChars GERMAN{',', '.'};
 const NumberChars FRENCH{',', wxUniChar(0x202F)}; // glibc's fr_FR groups with a narrow no-break space
-
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
 
 TEST(LocaleNumber, IsReadAsTheLocaleWritesIt)
 {
@@ -77,28 +73,23 @@ struct KeyCase
 TEST(LocaleNumber, TheKeypadsDecimalKeyAndTheLocalesPointAreThePoint)
 {
     const KeyCase cases[] = {
-        {"the locale's point", 4, AMOUNT, U8("12___0.00€"), 2, ',', ',', GERMAN, U8("12____.00€"), 7},
-        {"the point still", 4, AMOUNT, U8("12___0.00€"), 2, '.', '.', GERMAN, U8("12____.00€"), 7},
-        {"in the C locale a comma is refused", 4, AMOUNT, U8("12___0.00€"), 2, ',', ',', C, U8("12___0.00€"), 2},
-        {"the keypad's key, whatever it types", 4, AMOUNT, U8("12___0.00€"), 2, WXK_NUMPAD_DECIMAL, ',', C,
+        {"the locale's point", 4, AMOUNT_MASK, U8("12___0.00€"), 2, ',', ',', GERMAN, U8("12____.00€"), 7},
+        {"the point still", 4, AMOUNT_MASK, U8("12___0.00€"), 2, '.', '.', GERMAN, U8("12____.00€"), 7},
+        {"in the C locale a comma is refused", 4, AMOUNT_MASK, U8("12___0.00€"), 2, ',', ',', C, U8("12___0.00€"), 2},
+        {"the keypad's key, whatever it types", 4, AMOUNT_MASK, U8("12___0.00€"), 2, WXK_NUMPAD_DECIMAL, ',', C,
          U8("12____.00€"), 7},
         {"the keypad's separator", 5, SIGNED, "+12__.00", 3, WXK_NUMPAD_SEPARATOR, ',', GERMAN, "+12__.00", 6},
-        {"the keypad's key over the mask's point", 4, AMOUNT, U8("____12.00€"), 6, WXK_NUMPAD_DECIMAL, ',', GERMAN,
+        {"the keypad's key over the mask's point", 4, AMOUNT_MASK, U8("____12.00€"), 6, WXK_NUMPAD_DECIMAL, ',', GERMAN,
          U8("____12.00€"), 7},
-        {"other kinds type the layout's character", 0, ALPHA, "____-______", 0, WXK_NUMPAD_DECIMAL, ',', GERMAN,
+        {"other kinds type the layout's character", 0, ALPHA_MASK, "____-______", 0, WXK_NUMPAD_DECIMAL, ',', GERMAN,
          "____-______", 0},
-        {"other kinds keep the point", 1, ALPHA, "____-______", 0, '.', '.', GERMAN, ".___-______", 1},
+        {"other kinds keep the point", 1, ALPHA_MASK, "____-______", 0, '.', '.', GERMAN, ".___-______", 1},
     };
     for (const KeyCase& c : cases)
     {
-        FieldState state{c.kind, c.mask, c.caret, static_cast<long>(c.text.length()), false};
-        state.numbers = c.chars;
-        state.text = &c.text;
-        wxString text = c.text;
-        long caret = c.caret;
-        SimulateEdit(c.kind, c.mask, EditForChar(state, c.keyCode, c.unicode), text, caret);
-        EXPECT_EQ(text, c.textAfter) << c.name;
-        EXPECT_EQ(caret, c.caretAfter) << c.name;
+        FieldFixture field(c.kind, c.mask, c.text, c.caret);
+        field.Numbers(c.chars).Key(c.keyCode, c.unicode);
+        EXPECT_TRUE(field.Shows(c.textAfter, c.caretAfter)) << c.name;
     }
 }
 
@@ -117,31 +108,29 @@ TEST(LocaleNumber, APastedNumberIsReadAsTheLocaleWritesIt)
     };
     const wxString empty = U8("_____0.00€");
     const PasteCase cases[] = {
-        {"over the whole field", 4, AMOUNT, empty, 0, 10, "1.234,56", GERMAN, U8("__1234.56€")},
+        {"over the whole field", 4, AMOUNT_MASK, empty, 0, 10, "1.234,56", GERMAN, U8("__1234.56€")},
         {"signed", 5, SIGNED, "+___0.00", 0, 8, "-1.234,5", GERMAN, "-1234.50"},
-        {"French", 4, AMOUNT, empty, 0, 10, U8("1\u202F234,56"), FRENCH, U8("__1234.56€")},
-        {"the point's form still", 4, AMOUNT, empty, 0, 10, "12.50", GERMAN, U8("____12.50€")},
-        {"a group of three", 4, AMOUNT, empty, 0, 10, "1.234", GERMAN, U8("__1234.00€")},
-        {"at the caret of the empty amount", 4, AMOUNT, empty, 0, 0, "12,5", GERMAN, U8("____12.50€")},
-        {"at the caret, grouped", 4, AMOUNT, empty, 0, 0, "1.234", GERMAN, U8("__1234.00€")},
-        {"the field's own text", 4, AMOUNT, empty, 0, 10, U8("__1234.56€"), GERMAN, U8("__1234.56€")},
+        {"French", 4, AMOUNT_MASK, empty, 0, 10, U8("1\u202F234,56"), FRENCH, U8("__1234.56€")},
+        {"the point's form still", 4, AMOUNT_MASK, empty, 0, 10, "12.50", GERMAN, U8("____12.50€")},
+        {"a group of three", 4, AMOUNT_MASK, empty, 0, 10, "1.234", GERMAN, U8("__1234.00€")},
+        {"at the caret of the empty amount", 4, AMOUNT_MASK, empty, 0, 0, "12,5", GERMAN, U8("____12.50€")},
+        {"at the caret, grouped", 4, AMOUNT_MASK, empty, 0, 0, "1.234", GERMAN, U8("__1234.00€")},
+        {"the field's own text", 4, AMOUNT_MASK, empty, 0, 10, U8("__1234.56€"), GERMAN, U8("__1234.56€")},
         // Three decimals: the text the field shows, though it reads as a German number too.
         {"the field's own full text", 4, "#.###", "0.000", 0, 5, "1.234", GERMAN, "1.234"},
-        {"in the C locale «12,50» is no number", 4, AMOUNT, empty, 0, 10, "12,50", C, empty},
+        {"in the C locale «12,50» is no number", 4, AMOUNT_MASK, empty, 0, 10, "12,50", C, empty},
         {"other kinds read nothing of the locale", 2, "#####", "_____", 0, 5, "1.234", GERMAN, "1234_"},
     };
     for (const PasteCase& c : cases)
     {
-        FieldState state{c.kind, c.mask, c.from, static_cast<long>(c.text.length()), false};
-        state.numbers = c.chars;
-        wxString text = c.text;
-        long caret = c.from;
-        SimulateEdit(c.kind, c.mask, EditForPaste(state, c.text, c.from, c.to, c.pasted), text, caret);
-        EXPECT_EQ(text, c.textAfter) << c.name;
+        FieldFixture field(c.kind, c.mask, c.text, c.from);
+        field.Numbers(c.chars).Select(c.from, c.to);
+        field.Paste(c.pasted);
+        EXPECT_EQ(field.Text(), c.textAfter) << c.name;
     }
     // What SetValue and ChangeValue show.
-    EXPECT_EQ(PasteIntoMask(4, AMOUNT, "1.234,56", nullptr, GERMAN), U8("__1234.56€"));
-    EXPECT_EQ(PasteIntoMask(4, AMOUNT, U8("__1234.56€"), nullptr, GERMAN), U8("__1234.56€"));
+    EXPECT_EQ(PasteIntoMask(4, AMOUNT_MASK, "1.234,56", nullptr, GERMAN), U8("__1234.56€"));
+    EXPECT_EQ(PasteIntoMask(4, AMOUNT_MASK, U8("__1234.56€"), nullptr, GERMAN), U8("__1234.56€"));
 }
 
 TEST(LocaleNumber, ANumberHandedOverWholeIsReadAsAWhole)
@@ -232,22 +221,19 @@ TEST(LocaleNumber, APasteOverTheWholeAmountShowsTheNumberMeantOrNothing)
     };
     for (const Case& c : cases)
     {
-        FieldState state{4, AMOUNT, 0, 10, false};
-        state.numbers = c.chars;
-        const KeyEdit edit = EditForPaste(state, before, 0, 10, c.pasted);
-        wxString text = before;
-        long caret = 0;
-        SimulateEdit(4, AMOUNT, edit, text, caret);
-        EXPECT_EQ(text, c.shows) << c.name;
+        FieldFixture field(4, AMOUNT_MASK, before, 0);
+        field.Numbers(c.chars).Select(0, 10);
+        const KeyEdit edit = field.Paste(c.pasted);
+        EXPECT_EQ(field.Text(), c.shows) << c.name;
         EXPECT_EQ(edit.refusal, c.why) << c.name;
         EXPECT_EQ(edit.refused, c.refused) << c.name;
         // SetValue: the same, and a text refused whole leaves the field's own.
         KeyEdit refusal;
-        EXPECT_EQ(PasteIntoMask(CompileMask(4, AMOUNT), c.pasted, &refusal, c.chars, &before), c.shows) << c.name;
+        EXPECT_EQ(PasteIntoMask(CompileMask(4, AMOUNT_MASK), c.pasted, &refusal, c.chars, &before), c.shows) << c.name;
         EXPECT_EQ(refusal.refusal, c.why) << c.name;
     }
     // Without the field's text a value refused whole shows the bare mask.
-    EXPECT_EQ(PasteIntoMask(4, AMOUNT, "12a"), U8("______.__€"));
+    EXPECT_EQ(PasteIntoMask(4, AMOUNT_MASK, "12a"), U8("______.__€"));
 }
 
 // The field's own text, shown with «.» or with the locale's point, reads back
@@ -259,7 +245,7 @@ TEST(LocaleNumber, TheFieldsOwnTextReadsBackAsItself)
     {
         int kind;
         wxString mask;
-    } fields[] = {{4, AMOUNT}, {5, SIGNED}, {4, "#.###"}, {5, "##############.##"}};
+    } fields[] = {{4, AMOUNT_MASK}, {5, SIGNED}, {4, "#.###"}, {5, "##############.##"}};
     for (const auto& field : fields)
         for (const NumberChars& chars : {C, GERMAN, FRENCH})
             for (const wxString& value : values)
@@ -274,12 +260,10 @@ TEST(LocaleNumber, TheFieldsOwnTextReadsBackAsItself)
                     KeyEdit refusal;
                     EXPECT_EQ(PasteIntoMask(layout, text, &refusal, chars), shown) << field.mask << " " << text;
                     EXPECT_EQ(refusal.refusal, MaskRefusal::NONE) << field.mask << " " << text;
-                    FieldState state{layout, 0, static_cast<long>(shown.length()), false};
-                    state.numbers = chars;
-                    wxString after = shown;
-                    long caret = 0;
-                    SimulateEdit(layout, EditForPaste(state, shown, 0, state.last, text), after, caret);
-                    EXPECT_EQ(after, shown) << field.mask << " " << text;
+                    FieldFixture pasted(layout, shown, 0);
+                    pasted.Numbers(chars).Select(0, static_cast<long>(shown.length()));
+                    pasted.Paste(text);
+                    EXPECT_EQ(pasted.Text(), shown) << field.mask << " " << text;
                 }
             }
 }
@@ -287,13 +271,11 @@ TEST(LocaleNumber, TheFieldsOwnTextReadsBackAsItself)
 TEST(LocaleNumber, APasteOverPartOfTheAmountKeepsTheRest)
 {
     // Over positions 4 to 10 of «__1234.75€»: the digits before stay.
-    FieldState state{4, AMOUNT, 4, 10, false};
-    const wxString text = U8("__1234.75€");
-    wxString after = text;
-    long caret = 4;
-    SimulateEdit(4, AMOUNT, EditForPaste(state, text, 4, 10, "9"), after, caret);
-    EXPECT_EQ(after, U8("__129_.__€"));
-    EXPECT_EQ(ExtractRawValue(4, AMOUNT, after), "129.00");
+    FieldFixture field(4, AMOUNT_MASK, U8("__1234.75€"), 4);
+    field.Select(4, 10);
+    field.Paste("9");
+    EXPECT_EQ(field.Text(), U8("__129_.__€"));
+    EXPECT_EQ(field.RawValue(), "129.00");
 }
 
 // At a caret the paste keeps the slot-by-slot rule, but in an empty amount,
@@ -317,21 +299,17 @@ TEST(LocaleNumber, APasteAtTheCaretOfAnEmptyAmountIsTheNumberPasted)
     };
     for (const Case& c : cases)
     {
-        FieldState state{4, AMOUNT, c.caret, 10, false};
-        wxString after = c.text;
-        long caret = c.caret;
-        SimulateEdit(4, AMOUNT, EditForPaste(state, c.text, c.caret, c.caret, U8(c.pasted)), after, caret);
-        EXPECT_EQ(ExtractRawValue(4, AMOUNT, after), c.raw) << c.name;
+        FieldFixture field(4, AMOUNT_MASK, c.text, c.caret);
+        field.Paste(U8(c.pasted));
+        EXPECT_EQ(field.RawValue(), c.raw) << c.name;
     }
     // A signed field's zero, whatever sign it shows, is empty too.
     const wxString signedAmount = "#######.##";
     for (const wxString& zero : {wxString("+_____0.00"), wxString("-_____0.00")})
     {
-        FieldState state{5, signedAmount, 0, 10, false};
-        wxString after = zero;
-        long caret = 0;
-        SimulateEdit(5, signedAmount, EditForPaste(state, zero, 0, 0, "-52,806.25"), after, caret);
-        EXPECT_EQ(ExtractRawValue(5, signedAmount, after), "-52806.25") << zero;
+        FieldFixture field(5, signedAmount, zero, 0);
+        field.Paste("-52,806.25");
+        EXPECT_EQ(field.RawValue(), "-52806.25") << zero;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "maskctrl/maskkind.h"
 #include "maskctrl/numberformat.h"
 
+#include "../support/testtext.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,15 +14,6 @@ using namespace maskctrl;
 
 namespace
 {
-
-const wxString ALPHA_MASK = "####-######";
-const wxString DIGIT_MASK = wxString::FromUTF8("(###.##)####/##/##--###€");
-const wxString AMOUNT_MASK = wxString::FromUTF8("######.##€");
-
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
 
 struct FormatCase
 {
@@ -150,6 +143,24 @@ struct RenderCase
     wxString stored;
 };
 
+// Shows the value and stores it as the case says.
+void ExpectRendered(const RenderCase& c)
+{
+    const Rendering rendering = RenderValue(c.kind, c.mask, c.value);
+    EXPECT_EQ(rendering.display, c.display) << "kind " << c.kind << " mask «" << c.mask << "» value «" << c.value << "»";
+    EXPECT_EQ(rendering.value, c.stored) << "kind " << c.kind << " value «" << c.value << "»";
+}
+
+// As ExpectRendered, and re-rendering what the field reads back from that
+// display changes nothing.
+void ExpectRenderedAndStable(const RenderCase& c)
+{
+    ExpectRendered(c);
+    const wxString display = RenderValue(c.kind, c.mask, c.value).display;
+    const wxString raw = ExtractRawValue(c.kind, c.mask, display);
+    EXPECT_EQ(RenderValue(c.kind, c.mask, raw).display, display) << "kind " << c.kind << " value «" << c.value << "»";
+}
+
 TEST(RenderValue, LaysTheValueIntoTheMaskByKind)
 {
     const RenderCase cases[] = {
@@ -182,12 +193,7 @@ TEST(RenderValue, LaysTheValueIntoTheMaskByKind)
         {0, "", "free", "free", "free"},
     };
     for (const RenderCase& c : cases)
-    {
-        const Rendering rendering = RenderValue(c.kind, c.mask, c.value);
-        EXPECT_EQ(rendering.display, c.display)
-            << "kind " << c.kind << " mask «" << c.mask << "» value «" << c.value << "»";
-        EXPECT_EQ(rendering.value, c.stored) << "kind " << c.kind << " value «" << c.value << "»";
-    }
+        ExpectRendered(c);
 }
 
 // A right-filled value longer than its slots keeps its last characters; a "-"
@@ -207,10 +213,8 @@ TEST(RenderValue, RightFillOverflowStaysInsideTheMask)
     };
     for (const RenderCase& c : cases)
     {
-        const Rendering rendering = RenderValue(c.kind, c.mask, c.value);
-        EXPECT_EQ(rendering.display, c.display) << "value «" << c.value << "»";
-        EXPECT_EQ(rendering.value, c.stored) << "value «" << c.value << "»";
-        EXPECT_EQ(rendering.display.length(), c.mask.length());
+        ExpectRendered(c);
+        EXPECT_EQ(RenderValue(c.kind, c.mask, c.value).display.length(), c.mask.length()) << "value «" << c.value << "»";
     }
 }
 
@@ -224,25 +228,7 @@ TEST(RenderValue, SignsCountFromTheValuesStart)
         {3, "###", "1-2", "-12", "1-2"},
     };
     for (const RenderCase& c : cases)
-    {
-        const Rendering rendering = RenderValue(c.kind, c.mask, c.value);
-        EXPECT_EQ(rendering.display, c.display) << "value «" << c.value << "»";
-        EXPECT_EQ(rendering.value, c.stored);
-        const wxString raw = ExtractRawValue(c.kind, c.mask, rendering.display);
-        EXPECT_EQ(RenderValue(c.kind, c.mask, raw).display, rendering.display) << "value «" << c.value << "»";
-    }
-}
-
-// Shows the value as the case says, and re-rendering what the field reads back
-// from that display changes nothing.
-void ExpectRenderedAndStable(const RenderCase& c)
-{
-    const Rendering rendering = RenderValue(c.kind, c.mask, c.value);
-    EXPECT_EQ(rendering.display, c.display) << "kind " << c.kind << " value «" << c.value << "»";
-    EXPECT_EQ(rendering.value, c.stored) << "kind " << c.kind << " value «" << c.value << "»";
-    const wxString raw = ExtractRawValue(c.kind, c.mask, rendering.display);
-    EXPECT_EQ(RenderValue(c.kind, c.mask, raw).display, rendering.display)
-        << "kind " << c.kind << " value «" << c.value << "»";
+        ExpectRenderedAndStable(c);
 }
 
 // Digits and signs stand as they are; anything else is read as a number and
@@ -325,6 +311,15 @@ struct ExtractCase
     wxString rerendered;
 };
 
+// Reads the raw value back as the case says, and renders it tidily again.
+void ExpectReadBack(const ExtractCase& c)
+{
+    const wxString raw = ExtractRawValue(c.kind, c.mask, c.display);
+    EXPECT_EQ(raw, c.raw) << "kind " << c.kind << " mask «" << c.mask << "» display «" << c.display << "»";
+    EXPECT_EQ(RenderValue(c.kind, c.mask, raw).display, c.rerendered)
+        << "kind " << c.kind << " mask «" << c.mask << "» display «" << c.display << "»";
+}
+
 TEST(ExtractRawValue, ReadsTheSlotsBackAndReRendersTidily)
 {
     const ExtractCase cases[] = {
@@ -367,12 +362,7 @@ TEST(ExtractRawValue, ReadsTheSlotsBackAndReRendersTidily)
         {7, "(##)", "(a", "a", "(__)a"},
     };
     for (const ExtractCase& c : cases)
-    {
-        const wxString raw = ExtractRawValue(c.kind, c.mask, c.display);
-        EXPECT_EQ(raw, c.raw) << "kind " << c.kind << " display «" << c.display << "»";
-        EXPECT_EQ(RenderValue(c.kind, c.mask, raw).display, c.rerendered)
-            << "kind " << c.kind << " display «" << c.display << "»";
-    }
+        ExpectReadBack(c);
 }
 
 // What ClearValue shows: the bare mask, or zero for the decimal kinds.
@@ -388,11 +378,7 @@ TEST(ExtractRawValue, AnEmptyDisplayClearsToTheBareMaskOrZero)
         {5, "", "", "+0.", "+0."},
     };
     for (const ExtractCase& c : cases)
-    {
-        const wxString raw = ExtractRawValue(c.kind, c.mask, c.display);
-        EXPECT_EQ(raw, c.raw) << "kind " << c.kind << " mask «" << c.mask << "»";
-        EXPECT_EQ(RenderValue(c.kind, c.mask, raw).display, c.rerendered) << "kind " << c.kind;
-    }
+        ExpectReadBack(c);
 }
 
 TEST(BlankPlaceholders, BlanksEveryPlaceholderAndKeepsTheLength)

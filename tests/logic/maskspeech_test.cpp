@@ -4,17 +4,14 @@
 #include "maskctrl/maskkind.h"
 #include "maskctrl/maskspeech.h"
 
+#include "../support/testtext.h"
+
 #include <gtest/gtest.h>
 
 using namespace maskctrl;
 
 namespace
 {
-
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
 
 struct SpeechCase
 {

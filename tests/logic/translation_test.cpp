@@ -7,17 +7,14 @@
 
 #include <wx/translation.h>
 
+#include "../support/testtext.h"
+
 #include <gtest/gtest.h>
 
 using namespace maskctrl;
 
 namespace
 {
-
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
 
 struct SpokenCase
 {

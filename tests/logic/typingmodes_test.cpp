@@ -6,6 +6,9 @@
 #include "maskctrl/maskkind.h"
 #include "core/typingmodes.h"
 
+#include "../support/fieldfixture.h"
+#include "../support/testtext.h"
+
 #include <wx/defs.h>
 
 #include <gtest/gtest.h>
@@ -15,36 +18,13 @@ using namespace maskctrl;
 namespace
 {
 
-const wxString ALPHA = "####-######";
-const wxString AMOUNT = wxString::FromUTF8("######.##€");
 const wxString PHONE = "(###) ###";
-
-wxString U8(const char* text)
-{
-    return wxString::FromUTF8(text);
-}
 
 struct Modes
 {
     bool skipLiterals = false;
     bool fromRight = false;
 };
-
-// Types each character of typed through the key map, as a field would.
-KeyEdit TypeInto(int kind, const wxString& mask, wxString& text, long& caret, const wxString& typed,
-                 Modes modes = Modes())
-{
-    KeyEdit last;
-    for (const wxUniChar ch : typed)
-    {
-        FieldState field{kind, mask, caret, static_cast<long>(text.length()), false,
-                         modes.skipLiterals, modes.fromRight};
-        field.text = &text;
-        last = EditForChar(field, static_cast<int>(ch.GetValue()), ch);
-        SimulateEdit(kind, mask, last, text, caret);
-    }
-    return last;
-}
 
 struct RefusalCase
 {
@@ -60,33 +40,32 @@ struct RefusalCase
 TEST(Refusal, TellsWhichCharacterWhereAndWhy)
 {
     const RefusalCase cases[] = {
-        {"digit in a letter field", MASK_ALPHABETIC, ALPHA, "____-______", 2, '7', MaskRefusal::NOT_OF_KIND},
-        {"letter in the amount", MASK_DECIMAL, AMOUNT, U8("_____0.00€"), 0, 'x', MaskRefusal::NOT_OF_KIND},
-        {"past the end", MASK_ALPHABETIC, ALPHA, "ABCD-EFGHIJ", 11, 'K', MaskRefusal::PAST_END},
-        {"accepted", MASK_ALPHABETIC, ALPHA, "____-______", 0, 'K', MaskRefusal::NONE},
-        {"on the literal", MASK_ALPHABETIC, ALPHA, "ABCD-______", 4, 'E', MaskRefusal::ON_LITERAL},
-        {"the literal itself", MASK_ALPHABETIC, ALPHA, "ABCD-______", 4, '-', MaskRefusal::NONE},
-        {"a second point", MASK_DECIMAL, AMOUNT, U8("__1234.56€"), 7, '.', MaskRefusal::NOT_OF_KIND},
+        {"digit in a letter field", MASK_ALPHABETIC, ALPHA_MASK, "____-______", 2, '7', MaskRefusal::NOT_OF_KIND},
+        {"letter in the amount", MASK_DECIMAL, AMOUNT_MASK, U8("_____0.00€"), 0, 'x', MaskRefusal::NOT_OF_KIND},
+        {"past the end", MASK_ALPHABETIC, ALPHA_MASK, "ABCD-EFGHIJ", 11, 'K', MaskRefusal::PAST_END},
+        {"accepted", MASK_ALPHABETIC, ALPHA_MASK, "____-______", 0, 'K', MaskRefusal::NONE},
+        {"on the literal", MASK_ALPHABETIC, ALPHA_MASK, "ABCD-______", 4, 'E', MaskRefusal::ON_LITERAL},
+        {"the literal itself", MASK_ALPHABETIC, ALPHA_MASK, "ABCD-______", 4, '-', MaskRefusal::NONE},
+        {"a second point", MASK_DECIMAL, AMOUNT_MASK, U8("__1234.56€"), 7, '.', MaskRefusal::NOT_OF_KIND},
         {"without mask", MASK_NONE, "", "abc", 3, 'd', MaskRefusal::NONE},
     };
     for (const RefusalCase& c : cases)
     {
-        wxString text = c.text;
-        long caret = c.caret;
-        const KeyEdit edit = TypeInto(c.kind, c.mask, text, caret, wxString(c.ch));
+        FieldFixture field(c.kind, c.mask, c.text, c.caret);
+        const KeyEdit edit = field.Type(c.ch);
         EXPECT_EQ(edit.refusal, c.reason) << c.name;
         if (c.reason == MaskRefusal::NONE)
             continue;
         EXPECT_EQ(edit.refused, c.ch) << c.name;
         EXPECT_EQ(edit.refusedAt, c.caret) << c.name;
-        EXPECT_EQ(text, c.text) << c.name; // a refused character changes nothing
+        EXPECT_EQ(field.Text(), c.text) << c.name; // a refused character changes nothing
     }
 }
 
 TEST(Refusal, APasteTellsOfTheFirstCharacterItLeftOut)
 {
-    const wxString bare = RenderMask(ALPHA);
-    const FieldState field{MASK_ALPHABETIC, ALPHA, 2, static_cast<long>(bare.length()), false};
+    const wxString bare = RenderMask(ALPHA_MASK);
+    const FieldState field{MASK_ALPHABETIC, ALPHA_MASK, 2, static_cast<long>(bare.length()), false};
     const KeyEdit wrong = EditForPaste(field, bare, 2, 2, "AB3C4");
     EXPECT_EQ(wrong.refusal, MaskRefusal::NOT_OF_KIND);
     EXPECT_EQ(wrong.refused, '3');
@@ -96,7 +75,7 @@ TEST(Refusal, APasteTellsOfTheFirstCharacterItLeftOut)
     EXPECT_EQ(tooLong.refused, 'I'); // eight slots from the caret on
     const KeyEdit lineEnd = EditForPaste(field, bare, 2, 2, "AB\n");
     EXPECT_EQ(lineEnd.refusal, MaskRefusal::NONE); // a copied line's end is no refusal
-    const KeyEdit dropped = EditForForeignChange(FieldState{MASK_ALPHABETIC, ALPHA, 3, 12, false},
+    const KeyEdit dropped = EditForForeignChange(FieldState{MASK_ALPHABETIC, ALPHA_MASK, 3, 12, false},
                                                  bare, "_7__-______" + wxString("_"));
     EXPECT_EQ(dropped.refusal, MaskRefusal::NOT_OF_KIND);
     EXPECT_EQ(dropped.refused, '7');
@@ -116,12 +95,10 @@ struct ModeCase
 
 void ExpectTyped(const ModeCase& c, Modes modes)
 {
-    wxString text = c.text;
-    long caret = c.caret;
-    TypeInto(c.kind, c.mask, text, caret, wxString::FromUTF8(c.typed), modes);
-    EXPECT_EQ(text, c.textAfter) << c.name;
-    EXPECT_EQ(caret, c.caretAfter) << c.name;
-    EXPECT_TRUE(KeepsMaskShape(c.kind, c.mask, text)) << c.name;
+    FieldFixture field(c.kind, c.mask, c.text, c.caret);
+    field.SkipLiterals(modes.skipLiterals).NumberFromRight(modes.fromRight).Type(U8(c.typed));
+    EXPECT_TRUE(field.Shows(c.textAfter, c.caretAfter)) << c.name;
+    EXPECT_TRUE(KeepsMaskShape(c.kind, c.mask, field.Text())) << c.name;
 }
 
 TEST(SkipLiterals, ACharacterTypedOnALiteralGoesIntoTheNextSlot)
@@ -129,11 +106,11 @@ TEST(SkipLiterals, ACharacterTypedOnALiteralGoesIntoTheNextSlot)
     Modes skip;
     skip.skipLiterals = true;
     const ModeCase cases[] = {
-        {"past one literal", MASK_ALPHABETIC, ALPHA, "ABCD-______", 4, "E", "ABCD-E_____", 6},
-        {"straight through", MASK_ALPHABETIC, ALPHA, "____-______", 0, "ABCDEF", "ABCD-EF____", 7},
+        {"past one literal", MASK_ALPHABETIC, ALPHA_MASK, "ABCD-______", 4, "E", "ABCD-E_____", 6},
+        {"straight through", MASK_ALPHABETIC, ALPHA_MASK, "____-______", 0, "ABCDEF", "ABCD-EF____", 7},
         {"past two literals", MASK_DIGIT_TEXT, PHONE, "(___) ___", 0, "123456", "(123) 456", 9},
         {"from the literal at the end", MASK_DIGIT_TEXT, PHONE, "(123) ___", 4, "4", "(123) 4__", 7},
-        {"nothing past the end", MASK_ALPHABETIC, ALPHA, "ABCD-EFGHIJ", 11, "K", "ABCD-EFGHIJ", 11},
+        {"nothing past the end", MASK_ALPHABETIC, ALPHA_MASK, "ABCD-EFGHIJ", 11, "K", "ABCD-EFGHIJ", 11},
     };
     for (const ModeCase& c : cases)
         ExpectTyped(c, skip);
@@ -146,41 +123,38 @@ TEST(NumberEntryFromRight, DigitsShiftInLeftOfThePointAsATillTakesThem)
     Modes till;
     till.fromRight = true;
     const ModeCase cases[] = {
-        {"an amount", MASK_DECIMAL, AMOUNT, U8("_____0.00€"), 0, "1234", U8("__1234.00€"), 6},
-        {"from the point", MASK_DECIMAL, AMOUNT, U8("_____0.00€"), 6, "5", U8("_____5.00€"), 6},
-        {"then the decimals", MASK_DECIMAL, AMOUNT, U8("_____0.00€"), 0, "12.5", U8("____12.50€"), 8},
-        {"leading zeros give way", MASK_DECIMAL, AMOUNT, U8("_____0.00€"), 0, "007", U8("_____7.00€"), 6},
-        {"full whole part", MASK_DECIMAL, AMOUNT, U8("_____0.00€"), 0, "1234567", U8("123456.00€"), 6},
+        {"an amount", MASK_DECIMAL, AMOUNT_MASK, U8("_____0.00€"), 0, "1234", U8("__1234.00€"), 6},
+        {"from the point", MASK_DECIMAL, AMOUNT_MASK, U8("_____0.00€"), 6, "5", U8("_____5.00€"), 6},
+        {"then the decimals", MASK_DECIMAL, AMOUNT_MASK, U8("_____0.00€"), 0, "12.5", U8("____12.50€"), 8},
+        {"leading zeros give way", MASK_DECIMAL, AMOUNT_MASK, U8("_____0.00€"), 0, "007", U8("_____7.00€"), 6},
+        {"full whole part", MASK_DECIMAL, AMOUNT_MASK, U8("_____0.00€"), 0, "1234567", U8("123456.00€"), 6},
         {"signed amount", MASK_SIGNED_DECIMAL, "#####.##", "-___3.00", 0, "4", "-__34.00", 5},
         {"integer", MASK_INTEGER, "#####", "_____", 0, "4021", "_4021", 5},
         {"integer full", MASK_INTEGER, "#####", "_____", 0, "123456", "12345", 5},
         {"a zero into an empty integer", MASK_INTEGER, "####", "____", 0, "0", "___0", 4},
         {"zeros into an empty integer", MASK_INTEGER, "####", "____", 0, "00", "___0", 4},
-        {"decimals as usual", MASK_DECIMAL, AMOUNT, U8("____12.00€"), 7, "5", U8("____12.50€"), 8},
+        {"decimals as usual", MASK_DECIMAL, AMOUNT_MASK, U8("____12.00€"), 7, "5", U8("____12.50€"), 8},
         // The point empties nothing: the digits already stand against it.
-        {"the point from the start", MASK_DECIMAL, AMOUNT, U8("___123.00€"), 0, ".5", U8("___123.50€"), 8},
+        {"the point from the start", MASK_DECIMAL, AMOUNT_MASK, U8("___123.00€"), 0, ".5", U8("___123.50€"), 8},
     };
     for (const ModeCase& c : cases)
         ExpectTyped(c, till);
-    ExpectTyped(ModeCase{"off", MASK_DECIMAL, AMOUNT, U8("_____0.00€"), 0, "12", U8("12___0.00€"), 2}, Modes());
+    ExpectTyped(ModeCase{"off", MASK_DECIMAL, AMOUNT_MASK, U8("_____0.00€"), 0, "12", U8("12___0.00€"), 2}, Modes());
 }
 
 TEST(NumberEntryFromRight, AFullWholePartRefusesTheDigit)
 {
-    wxString text = U8("123456.00€");
-    long caret = 6;
-    Modes till;
-    till.fromRight = true;
-    const KeyEdit edit = TypeInto(MASK_DECIMAL, AMOUNT, text, caret, "7", till);
+    FieldFixture field(MASK_DECIMAL, AMOUNT_MASK, U8("123456.00€"), 6);
+    const KeyEdit edit = field.NumberFromRight().Type("7");
     EXPECT_EQ(edit.refusal, MaskRefusal::PAST_END);
-    EXPECT_EQ(text, U8("123456.00€"));
-    EXPECT_FALSE(TakesDigitFromRight(MASK_ALPHABETIC, ALPHA, 0));
+    EXPECT_EQ(field.Text(), U8("123456.00€"));
+    EXPECT_FALSE(TakesDigitFromRight(MASK_ALPHABETIC, ALPHA_MASK, 0));
     EXPECT_EQ(WholePartEnd(MASK_SIGNED_INTEGER, "(####)"), 5);
 }
 
 TEST(UndoKeys, CtrlZUndoesCtrlYAndCtrlShiftZRedo)
 {
-    const FieldState field{MASK_ALPHABETIC, ALPHA, 0, 11, false};
+    const FieldState field{MASK_ALPHABETIC, ALPHA_MASK, 0, 11, false};
     EXPECT_EQ(EditForChar(field, 26, 26, wxMOD_CONTROL).op, EditOp::UNDO);
     EXPECT_EQ(EditForChar(field, 'z', 'z', wxMOD_CONTROL).op, EditOp::UNDO);
     EXPECT_EQ(EditForChar(field, 26, 26, wxMOD_CONTROL | wxMOD_SHIFT).op, EditOp::REDO);

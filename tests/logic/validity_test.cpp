@@ -4,6 +4,8 @@
 
 #include "maskctrl/maskkind.h"
 
+#include "../support/testtext.h"
+
 #include <gtest/gtest.h>
 
 using namespace maskctrl;
@@ -11,8 +13,6 @@ using namespace maskctrl;
 namespace
 {
 
-const wxString ALPHA = "####-######";
-const wxString AMOUNT = wxString::FromUTF8("######.##€");
 const wxString DATE = "##/##/####";
 
 struct ValidityCase
@@ -28,19 +28,19 @@ struct ValidityCase
 TEST(Validity, CompleteWhenNoSlotIsEmptyAndEmptyWhenNoneIsFilled)
 {
     const ValidityCase cases[] = {
-        {"bare mask", MASK_ALPHABETIC, ALPHA, "____-______", 0, true},
-        {"one letter", MASK_ALPHABETIC, ALPHA, "A___-______", 1, false},
-        {"a gap", MASK_ALPHABETIC, ALPHA, "ABCD-EF_HIJ", 7, false},
-        {"only the last slot", MASK_ALPHABETIC, ALPHA, "____-_____J", 0, false},
-        {"full", MASK_ALPHABETIC, ALPHA, "ABCD-EFGHIJ", wxNOT_FOUND, false},
-        {"shorter than the mask", MASK_ALPHABETIC, ALPHA, "ABCD-EF", 7, false},
+        {"bare mask", MASK_ALPHABETIC, ALPHA_MASK, "____-______", 0, true},
+        {"one letter", MASK_ALPHABETIC, ALPHA_MASK, "A___-______", 1, false},
+        {"a gap", MASK_ALPHABETIC, ALPHA_MASK, "ABCD-EF_HIJ", 7, false},
+        {"only the last slot", MASK_ALPHABETIC, ALPHA_MASK, "____-_____J", 0, false},
+        {"full", MASK_ALPHABETIC, ALPHA_MASK, "ABCD-EFGHIJ", wxNOT_FOUND, false},
+        {"shorter than the mask", MASK_ALPHABETIC, ALPHA_MASK, "ABCD-EF", 7, false},
         {"date", MASK_DIGIT_TEXT, DATE, "12/03/2009", wxNOT_FOUND, false},
         // Right-aligned kinds are whole once they hold a number, as a decimal always does.
         {"right-aligned integer", MASK_INTEGER, "#####", "___42", wxNOT_FOUND, false},
         {"empty integer", MASK_INTEGER, "#####", "_____", 0, true},
         {"full integer", MASK_SIGNED_INTEGER, "#####", "-1234", wxNOT_FOUND, false},
-        {"decimal with gaps", MASK_DECIMAL, AMOUNT, wxString::FromUTF8("5____0.00€"), wxNOT_FOUND, false},
-        {"decimal emptied", MASK_DECIMAL, AMOUNT, wxString::FromUTF8("______.__€"), wxNOT_FOUND, true},
+        {"decimal with gaps", MASK_DECIMAL, AMOUNT_MASK, wxString::FromUTF8("5____0.00€"), wxNOT_FOUND, false},
+        {"decimal emptied", MASK_DECIMAL, AMOUNT_MASK, wxString::FromUTF8("______.__€"), wxNOT_FOUND, true},
         {"no mask, text", MASK_NONE, "", "abc", wxNOT_FOUND, false},
         {"no mask, nothing", MASK_NONE, "", "", wxNOT_FOUND, true},
         {"value behind the mask", MASK_NONE, "(##)", "(__)xy", 1, false},

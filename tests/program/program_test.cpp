@@ -135,6 +135,15 @@ protected:
         return 0;
     }
 
+    // The dialog's window given the keyboard focus, as a click on it gives it; 0 when it never appears.
+    Window WaitForFocusedWindow()
+    {
+        const Window window = WaitForWindow();
+        if (window != 0)
+            Keys("windowfocus --sync " + std::to_string(window));
+        return window;
+    }
+
     // The exit status, or -1 when the program still runs after timeoutMs.
     int WaitForExit(int timeoutMs = 15000)
     {
@@ -192,6 +201,16 @@ protected:
     static void Keys(const std::string& keys)
     {
         ASSERT_EQ(std::system(("xdotool " + keys).c_str()), 0) << keys;
+    }
+
+    // The clipboard's text once it is expected, or what it holds after five seconds.
+    std::string WaitForClipboard(const std::string& expected)
+    {
+        std::string copied;
+        const auto end = Clock::now() + std::chrono::seconds(5);
+        while ((copied = ClipboardText()) != expected && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return copied;
     }
 
     // The clipboard's text as UTF-8, asked of whoever owns it ("" when no owner answers).
@@ -277,10 +296,8 @@ TEST_F(ProgramTest, ShowsTheDialogWithItsIconAndEndsOnACloseRequest)
 TEST_F(ProgramTest, QuitButtonEndsTheProgram)
 {
     Start();
-    const Window window = WaitForWindow();
-    ASSERT_NE(window, 0u);
+    ASSERT_NE(WaitForFocusedWindow(), 0u);
     // Alt+Q is the Quit button's mnemonic, whichever field has the focus.
-    Keys("windowfocus --sync " + std::to_string(window));
     Keys("key alt+q");
     EXPECT_EQ(WaitForExit(), 0);
 }
@@ -290,17 +307,12 @@ TEST_F(ProgramTest, QuitButtonEndsTheProgram)
 TEST_F(ProgramTest, TypingAtStartUpGoesIntoTheFirstField)
 {
     Start();
-    const Window window = WaitForWindow();
+    const Window window = WaitForFocusedWindow();
     ASSERT_NE(window, 0u);
-    Keys("windowfocus --sync " + std::to_string(window));
     Keys("type ABCD");
     // The field's text, read back through the clipboard.
     Keys("key ctrl+a ctrl+c");
-    std::string copied;
-    const auto end = Clock::now() + std::chrono::seconds(5);
-    while ((copied = ClipboardText()) != "ABCD-______" && Clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(copied, "ABCD-______");
+    EXPECT_EQ(WaitForClipboard("ABCD-______"), "ABCD-______");
     SendCloseRequest(window);
     EXPECT_EQ(WaitForExit(), 0);
 }
@@ -339,17 +351,12 @@ TEST_F(ProgramTest, TheAmountHoldsWhatWasTypedAfterTab)
     {
         const KeyboardLayout layout(c.layout);
         Start({}, {std::string("LC_ALL=") + c.locale});
-        const Window window = WaitForWindow();
+        const Window window = WaitForFocusedWindow();
         ASSERT_NE(window, 0u) << c.keys;
-        Keys("windowfocus --sync " + std::to_string(window));
         Keys("key --delay 30 Tab Tab Tab");
         Keys(c.keys);
         Keys("key Return ctrl+a ctrl+c");
-        std::string copied;
-        const auto end = Clock::now() + std::chrono::seconds(5);
-        while ((copied = ClipboardText()) != c.holds && Clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_EQ(copied, c.holds) << c.layout << ": " << c.keys;
+        EXPECT_EQ(WaitForClipboard(c.holds), c.holds) << c.layout << ": " << c.keys;
         SendCloseRequest(window);
         EXPECT_EQ(WaitForExit(), 0) << c.keys;
         CheckProgramErrors();
@@ -379,10 +386,8 @@ TEST_F(ProgramTest, TheFreeFieldsEmojiChooserLeavesNoFault)
     if (std::getenv("MASKDEMO") != nullptr)
         GTEST_SKIP() << "GTK's emoji chooser";
     Start();
-    const Window window = WaitForWindow();
-    ASSERT_NE(window, 0u);
+    ASSERT_NE(WaitForFocusedWindow(), 0u);
     const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1000)); };
-    Keys("windowfocus --sync " + std::to_string(window));
     Keys("key Tab Tab"); // the free field
     pause();
     Keys("key Menu");

@@ -19,6 +19,8 @@
 #include <QString>
 #include <QtTest/QTest>
 
+#include "oracleline.h"
+
 #include <iostream>
 #include <memory>
 #include <string>
@@ -27,50 +29,9 @@
 namespace
 {
 
-std::string Unescape(const std::string& field)
-{
-    std::string out;
-    for (size_t i = 0; i < field.size(); ++i)
-    {
-        if (field[i] == '\\' && i + 1 < field.size())
-        {
-            const char next = field[++i];
-            out += next == 't' ? '\t' : next == 'n' ? '\n' : next;
-        }
-        else
-            out += field[i];
-    }
-    return out;
-}
-
 std::string Escape(const QString& text)
 {
-    std::string out;
-    for (const char c : text.toStdString())
-    {
-        if (c == '\\')
-            out += "\\\\";
-        else if (c == '\t')
-            out += "\\t";
-        else if (c == '\n')
-            out += "\\n";
-        else
-            out += c;
-    }
-    return out;
-}
-
-std::vector<std::string> Split(const std::string& line)
-{
-    std::vector<std::string> fields(1);
-    for (const char c : line)
-    {
-        if (c == '\t')
-            fields.emplace_back();
-        else
-            fields.back() += c;
-    }
-    return fields;
+    return EscapeField(text.toStdString());
 }
 
 std::string Answer(const QLineEdit& edit)
@@ -113,14 +74,14 @@ int main(int argc, char** argv)
     std::string line;
     while (std::getline(std::cin, line))
     {
-        const std::vector<std::string> fields = Split(line);
+        const std::vector<std::string> fields = SplitFields(line);
         if (fields.size() != 3)
         {
             std::cout << "bad-case\n";
             continue;
         }
-        const QString mask = QString::fromStdString(Unescape(fields[1]));
-        const QString value = QString::fromStdString(Unescape(fields[2]));
+        const QString mask = QString::fromStdString(UnescapeField(fields[1]));
+        const QString value = QString::fromStdString(UnescapeField(fields[2]));
         if (fields[0] == "set")
         {
             QLineEdit edit;

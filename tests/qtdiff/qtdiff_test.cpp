@@ -10,17 +10,14 @@
 // QTDIFF_SEED repeats a run (a divergence prints it with its case),
 // QTDIFF_CASES sets the texts laid in and QTDIFF_TYPED the typed sequences.
 #include "tests/gui/guitest.h"
+#include "oracleline.h"
+#include "tests/gui/xtestkeys.h"
 
 #include "maskctrl/masktextctrl.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
-
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
-#include <X11/keysym.h>
-#include <X11/extensions/XTest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -117,39 +114,12 @@ Layout LayoutOf(const wxString& inputMask)
 
 std::string Escaped(const wxString& text)
 {
-    std::string out;
-    for (const char c : std::string(text.utf8_str()))
-        out += c == '\\' ? std::string("\\\\") : c == '\t' ? std::string("\\t") : c == '\n' ? std::string("\\n") : std::string(1, c);
-    return out;
+    return EscapeField(std::string(text.utf8_str()));
 }
 
 wxString Unescaped(const std::string& field)
 {
-    std::string out;
-    for (size_t i = 0; i < field.size(); ++i)
-    {
-        if (field[i] == '\\' && i + 1 < field.size())
-        {
-            const char next = field[++i];
-            out += next == 't' ? '\t' : next == 'n' ? '\n' : next;
-        }
-        else
-            out += field[i];
-    }
-    return wxString::FromUTF8(out);
-}
-
-std::vector<std::string> Fields(const std::string& line)
-{
-    std::vector<std::string> fields(1);
-    for (const char c : line)
-    {
-        if (c == '\t')
-            fields.emplace_back();
-        else
-            fields.back() += c;
-    }
-    return fields;
+    return wxString::FromUTF8(UnescapeField(field));
 }
 
 std::string Quoted(const wxString& text)
@@ -192,7 +162,7 @@ std::vector<QtAnswer> AskQt(const char* what, const std::vector<Case>& cases)
     std::string line;
     while (std::getline(file, line))
     {
-        const std::vector<std::string> fields = Fields(line);
+        const std::vector<std::string> fields = SplitFields(line);
         if (fields.size() != 4)
         {
             ADD_FAILURE() << "the oracle answered «" << line << "»";
@@ -423,16 +393,9 @@ protected:
     void Send(wxUniChar ch)
     {
         Display* display = wxGetX11Display();
-        const KeySym sym = ch.GetValue();
-        const KeyCode code = XKeysymToKeycode(display, sym);
-        const bool shift = XkbKeycodeToKeysym(display, code, 0, 0) != sym;
-        const KeyCode shiftKey = XKeysymToKeycode(display, XK_Shift_L);
-        if (shift)
-            XTestFakeKeyEvent(display, shiftKey, True, CurrentTime);
-        XTestFakeKeyEvent(display, code, True, CurrentTime);
-        XTestFakeKeyEvent(display, code, False, CurrentTime);
-        if (shift)
-            XTestFakeKeyEvent(display, shiftKey, False, CurrentTime);
+        bool shift = false;
+        const KeyCode code = KeyTyping(display, ch.GetValue(), shift);
+        FakeKeyPress(display, code, shift);
         for (int round = 0; round < 3; ++round)
         {
             XSync(display, False);
