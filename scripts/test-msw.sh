@@ -42,7 +42,7 @@ cmake --build "$build" --parallel "$jobs"
         -DMASKCTRL_BUILD_TESTS=OFF -DMASKCTRL_BUILD_DEMO=OFF -DMASKCTRL_BUILD_DOCS=OFF \
         -DMASKCTRL_WERROR=ON
 cmake --build "$build/dll" --parallel "$jobs"
-"$root/tests/embed/exports_test.sh" "$build/dll/src/maskctrl.dll" "$root/include/maskctrl/masktextctrl.h"
+"$root/tests/embed/exports_test.sh" "$build/dll/src/maskctrl.dll" "$root/include/maskctrl"
 
 # A wine prefix made anew: cheaper than caching its 700 MB, and no state
 # left over from an earlier run. No Mono or Gecko prompts, no crash dialog
