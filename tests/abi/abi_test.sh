@@ -30,8 +30,8 @@ real="$(basename "$(readlink -f "$library")")"
 version="$(printf '%s\n' "$real" | sed -n 's/^libmaskctrl\.so\.\([0-9]*\.[0-9]*\).*/\1/p')"
 [ -n "$version" ] || { echo "no version in the library's name: $real"; exit 1; }
 
-# Every type of the debug information, the enumerations that no function's
-# type names among them.
+# Every type of the debug information (-all-types), so that the enumerations
+# no function's type names are there to compare too.
 dump() { # dump OUTPUT VERSION
     abi-dumper "$library" -o "$1" -lver "$2" -all-types -public-headers "$root/include/maskctrl" \
         >"$work/abi-dumper.log" 2>&1 || { cat "$work/abi-dumper.log"; exit 1; }
