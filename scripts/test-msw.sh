@@ -38,7 +38,7 @@ cmake --build --preset msw --parallel "$jobs"
 # maskctrl.dll: the library alone, against the toolkit's DLLs; its exports.
 cmake --preset msw-dll -DWXMSW_PREFIX="$wxshared" >/dev/null
 cmake --build --preset msw-dll --parallel "$jobs"
-"$root/tests/embed/exports_test.sh" "$build/dll/src/maskctrl.dll" "$root/include/maskctrl/masktextctrl.h"
+"$root/tests/embed/exports_test.sh" "$build/dll/src/maskctrl.dll" "$root/include/maskctrl"
 
 # A wine prefix made anew: cheaper than caching its 700 MB, and no state
 # left over from an earlier run. No Mono or Gecko prompts, no crash dialog

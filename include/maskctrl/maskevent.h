@@ -30,14 +30,16 @@ public:
     /// An event of the given type for the window with the given id.
     explicit MaskTextEvent(wxEventType type = wxEVT_NULL, int id = 0);
     /// A copy of the event, what Clone makes.
-    MaskTextEvent(const MaskTextEvent& other) = default;
+    MaskTextEvent(const MaskTextEvent& other);
+    /// Destroys the event.
+    ~MaskTextEvent() override;
 
     /// The character the field refused.
-    wxUniChar GetRefusedChar() const { return m_refused; }
+    wxUniChar GetRefusedChar() const;
     /// The caret position the character was typed or pasted at.
-    long GetPosition() const { return m_position; }
+    long GetPosition() const;
     /// Why the character was refused.
-    MaskRefusal GetReason() const { return m_reason; }
+    MaskRefusal GetReason() const;
 
     /// Sets what was refused, where and why.
     void SetRefusal(wxUniChar refused, long position, MaskRefusal reason);
@@ -46,6 +48,8 @@ public:
     wxEvent* Clone() const override;
 
 private:
+    // Read and written only by the library's own functions, so that they can
+    // change without breaking an application's binary.
     wxUniChar m_refused = 0;
     long m_position = -1;
     MaskRefusal m_reason = MaskRefusal::NONE;

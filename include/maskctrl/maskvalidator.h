@@ -34,6 +34,8 @@ public:
     /// A validator bound to the same variable with the same settings.
     MaskValidator(const MaskValidator& other);
     MaskValidator& operator=(const MaskValidator&) = delete;
+    /// Leaves the bound variable as it is.
+    ~MaskValidator() override;
 
     /// The copy the toolkit keeps for a window (SetValidator).
     wxObject* Clone() const override;
@@ -53,25 +55,27 @@ public:
     bool Validate(wxWindow* parent) override;
 
     /// Whether a field with empty slots passes Validate; off by default.
-    void SetAllowIncomplete(bool allow) { m_allowIncomplete = allow; }
+    void SetAllowIncomplete(bool allow);
     /// Whether a field with empty slots passes Validate.
-    bool GetAllowIncomplete() const { return m_allowIncomplete; }
+    bool GetAllowIncomplete() const;
     /// Whether a field with no slot filled passes Validate (an optional field); off by default.
-    void SetAllowEmpty(bool allow) { m_allowEmpty = allow; }
+    void SetAllowEmpty(bool allow);
     /// Whether a field with no slot filled passes Validate.
-    bool GetAllowEmpty() const { return m_allowEmpty; }
+    bool GetAllowEmpty() const;
     /// Whether Validate shows its refusal in a message box; on by default.
-    void SetShowMessage(bool show) { m_showMessage = show; }
+    void SetShowMessage(bool show);
     /// Whether Validate shows its refusal in a message box.
-    bool GetShowMessage() const { return m_showMessage; }
+    bool GetShowMessage() const;
     /// Why the last Validate or TransferToWindow refused; empty when it did not.
     /// TransferToWindow refuses a number the mask cannot show whole (1e12 in
     /// the mask "######.##"), leaving the field as it was.
-    const wxString& GetError() const { return m_error; }
+    const wxString& GetError() const;
 
 private:
     MASKCTRL_LOCAL MaskTextCtrl* GetField() const;
 
+    // Read and written only by the library's own functions, so that they can
+    // change without breaking an application's binary.
     wxString* m_string = nullptr;
     long* m_long = nullptr;
     double* m_double = nullptr;

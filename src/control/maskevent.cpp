@@ -10,6 +10,25 @@ MaskTextEvent::MaskTextEvent(wxEventType type, int id) : wxCommandEvent(type, id
 {
 }
 
+MaskTextEvent::MaskTextEvent(const MaskTextEvent& other) = default;
+
+MaskTextEvent::~MaskTextEvent() = default;
+
+wxUniChar MaskTextEvent::GetRefusedChar() const
+{
+    return m_refused;
+}
+
+long MaskTextEvent::GetPosition() const
+{
+    return m_position;
+}
+
+MaskRefusal MaskTextEvent::GetReason() const
+{
+    return m_reason;
+}
+
 void MaskTextEvent::SetRefusal(wxUniChar refused, long position, MaskRefusal reason)
 {
     m_refused = refused;

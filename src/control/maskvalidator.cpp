@@ -121,9 +121,46 @@ MaskValidator::MaskValidator(const MaskValidator& other)
     Copy(other);
 }
 
+MaskValidator::~MaskValidator() = default;
+
 wxObject* MaskValidator::Clone() const
 {
     return new MaskValidator(*this);
+}
+
+void MaskValidator::SetAllowIncomplete(bool allow)
+{
+    m_allowIncomplete = allow;
+}
+
+bool MaskValidator::GetAllowIncomplete() const
+{
+    return m_allowIncomplete;
+}
+
+void MaskValidator::SetAllowEmpty(bool allow)
+{
+    m_allowEmpty = allow;
+}
+
+bool MaskValidator::GetAllowEmpty() const
+{
+    return m_allowEmpty;
+}
+
+void MaskValidator::SetShowMessage(bool show)
+{
+    m_showMessage = show;
+}
+
+bool MaskValidator::GetShowMessage() const
+{
+    return m_showMessage;
+}
+
+const wxString& MaskValidator::GetError() const
+{
+    return m_error;
 }
 
 MaskTextCtrl* MaskValidator::GetField() const

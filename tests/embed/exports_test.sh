@@ -7,10 +7,14 @@
 # A Windows DLL's export table holds what MASKCTRL_API's dllexport marks:
 # the whole of each marked class, its private members too (PE has no hidden
 # members), so there only the rest is checked.
-# Usage: exports_test.sh LIBRARY HEADER (the control's public header)
+# Usage: exports_test.sh LIBRARY HEADERS [LIBRARY...]: the private member
+# functions of the classes in the public headers' directory HEADERS are
+# exported by none of the libraries (the first, then the others, as the XRC
+# handler's); the rest is of the first.
 set -e
 library="$1"
-header="$2"
+headers="$2"
+shift 2
 case "$library" in
 *.dll)
     symbols="$(x86_64-w64-mingw32-objdump -p "$library" |
@@ -33,13 +37,19 @@ if [ -n "$stray" ]; then
     exit 1
 fi
 
-# The private member functions, as the header declares them.
-private="$(sed -n 's/^ *MASKCTRL_LOCAL [^(]* \**\([A-Za-z]*\)(.*/\1/p' "$header")"
-[ -n "$private" ] || { echo "no private functions found in $header"; exit 1; }
+# The private member functions, as the headers declare them (MASKCTRL_LOCAL
+# or not: a declaration without it is what this catches).
+private="$("$(dirname "$0")/../abi/headers.pl" private "$headers")"
+[ -n "$private" ] || { echo "no private functions found in $headers"; exit 1; }
 case "$library" in *.dll) private="" ;; esac
-for name in $private; do
-    if printf '%s\n' "$symbols" | grep -q "MaskTextCtrl::$name("; then
-        echo "a private member is exported: MaskTextCtrl::$name"
+all="$symbols"
+for other in "$@"; do
+    all="$all
+$(nm -DC --defined-only "$other" | cut -d' ' -f3-)"
+done
+for member in $private; do
+    if printf '%s\n' "$all" | grep -qF "$member("; then
+        echo "a private member is exported: $member"
         exit 1
     fi
 done
