@@ -359,6 +359,7 @@ private:
     MASKCTRL_LOCAL void ReRender();
     MASKCTRL_LOCAL void ShowDisplay(const wxString& display);
     MASKCTRL_LOCAL void ApplyEdit(const maskctrl::KeyEdit& edit);
+    MASKCTRL_LOCAL void Perform(const maskctrl::KeyEdit& edit);
     MASKCTRL_LOCAL void ReplaceRange(long from, long to, const wxString& text);
     MASKCTRL_LOCAL void MoveCaret(const maskctrl::KeyEdit& edit);
     MASKCTRL_LOCAL void NoteTypingKey(const wxKeyEvent& event);
