@@ -330,7 +330,6 @@ protected:
 private:
     class OwnChange;
     struct Private;
-    struct TypingKey;
     struct ChangeRecord;
 
     MASKCTRL_LOCAL void BindMaskHandlers();
@@ -362,10 +361,6 @@ private:
     MASKCTRL_LOCAL void Perform(const maskctrl::KeyEdit& edit);
     MASKCTRL_LOCAL void ReplaceRange(long from, long to, const wxString& text);
     MASKCTRL_LOCAL void MoveCaret(const maskctrl::KeyEdit& edit);
-    MASKCTRL_LOCAL void NoteTypingKey(const wxKeyEvent& event);
-    MASKCTRL_LOCAL void CollapseSelectionForTyping();
-    MASKCTRL_LOCAL TypingKey TakeTypingKey();
-    MASKCTRL_LOCAL void KeepSelectionAfterRefusal(const TypingKey& typing);
     MASKCTRL_LOCAL void RestoreKeptSelection();
     MASKCTRL_LOCAL void OnCtrlReturn(wxCommandEvent& event);
     MASKCTRL_LOCAL void OnClipboardEvent(wxClipboardTextEvent& event);

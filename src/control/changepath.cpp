@@ -71,11 +71,7 @@ void MaskTextCtrl::TakeInUntoldChange()
     {
         const OwnChange reconciled(this);
     }
-    if (m_private->selectionRestored)
-    {
-        m_private->selectionRestored = false;
-        m_private->typing.edits = m_private->edits;
-    }
+    m_private->keys.ChangeTakenIn(m_private->edits);
 }
 
 void MaskTextCtrl::LayIntoMask()
@@ -164,28 +160,24 @@ void MaskTextCtrl::KeepCaretAfterForeignChange()
 {
     if constexpr (!NATIVE_MOVES_CARET_AFTER_CHANGE)
         return;
-    m_private->caretToKeep = GetInsertionPoint();
-    m_private->caretEdits = ++m_private->edits;
+    m_private->keys.KeepCaret(GetInsertionPoint(), ++m_private->edits);
     CallAfter(&MaskTextCtrl::RestoreKeptCaret);
 }
 
 void MaskTextCtrl::RestoreKeptCaret()
 {
-    Private& state = *m_private;
-    if (state.caretToKeep >= 0 && state.edits == state.caretEdits && GetInsertionPoint() != state.caretToKeep)
-        SetInsertionPoint(state.caretToKeep);
-    state.caretToKeep = -1;
+    m_private->keys.RestoreCaret(*this, m_private->edits);
 }
 
 void MaskTextCtrl::SetInsertionPoint(long pos)
 {
-    m_private->caretToKeep = -1; // placed since: nothing to put back
+    m_private->keys.CaretPlaced();
     wxTextCtrl::SetInsertionPoint(pos);
 }
 
 void MaskTextCtrl::SetSelection(long from, long to)
 {
-    m_private->caretToKeep = -1;
+    m_private->keys.CaretPlaced();
     wxTextCtrl::SetSelection(from, to);
 }
 
@@ -218,16 +210,13 @@ void MaskTextCtrl::Reconcile()
     // the selection as a key's character does, its key-down having collapsed it.
     if (IsHandlingKeyPress())
     {
-        const TypingKey& found = m_private->keyFound;
+        const TypingNote& found = m_private->keys.Found();
         const KeyEdit undeleted =
             EditForDeletedSelection(m_private->layout, m_private->shown, found.from, found.to, changed);
         if (undeleted.op != EditOp::NONE)
         {
             ApplyEdit(undeleted);
-            m_private->typing = found;
-            m_private->typing.pending = true;
-            m_private->typing.collapsed = true;
-            m_private->selectionRestored = true;
+            m_private->keys.SelectionRestored();
             return;
         }
     }

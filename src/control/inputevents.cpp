@@ -217,7 +217,7 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
 {
     RestoreKeptCaret();
     RestoreKeptSelection();
-    m_private->composing = false; // this character is the composition's commit, if one was under way
+    m_private->keys.CharArrived();
     const int key = event.GetKeyCode();
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)
     {
@@ -235,7 +235,7 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
     // A char event that no key-down of the field announced (an embedder's own)
     // types over the selection the field has.
     TakeInUntoldChange(); // which may give back a selection for the char to go over
-    const TypingKey typing = TakeTypingKey();
+    const TypingNote typing = m_private->keys.TakeForChar(m_private->edits);
     long from = typing.from, to = typing.to;
     if (!typing.pending)
         GetSelection(&from, &to);
@@ -252,42 +252,21 @@ void MaskTextCtrl::OnChar(wxKeyEvent& event)
         event.Skip();
     else
         Perform(edit);
-    // A refused character leaves the selection it would have gone over.
+    // A refused character leaves the selection it would have gone over. GTK's
+    // entry puts its caret where the character went once the key is over,
+    // after the field has answered it: the selection that the key-down
+    // collapsed comes back when the toolkit is next idle, or before the next
+    // key if that comes first, unless the field was edited or clicked since.
     if (typing.collapsed && edit.op == EditOp::NONE && edit.caretMove == CaretMove::NONE)
-        KeepSelectionAfterRefusal(typing);
-}
-
-// GTK's entry puts its caret where the character went once the key is over,
-// after the field has answered it: the selection that the key-down collapsed
-// comes back when the toolkit is next idle, or before the next key if that
-// comes first, unless the field was edited or clicked since.
-void MaskTextCtrl::KeepSelectionAfterRefusal(const TypingKey& typing)
-{
-    m_private->keptSelection = typing;
-    m_private->keptSelection.edits = m_private->edits;
-    CallAfter(&MaskTextCtrl::RestoreKeptSelection);
+    {
+        m_private->keys.KeepSelection(typing, m_private->edits);
+        CallAfter(&MaskTextCtrl::RestoreKeptSelection);
+    }
 }
 
 void MaskTextCtrl::RestoreKeptSelection()
 {
-    TypingKey& kept = m_private->keptSelection;
-    if (!kept.pending)
-        return;
-    kept.pending = false;
-    if (kept.edits != m_private->edits)
-        return;
-    if (kept.caret == kept.from)
-        SetSelection(kept.from, kept.to); // the toolkit puts the caret at the first end
-    else
-        SetSelection(kept.to, kept.from);
-}
-
-// The key-down's note for this char event, once: stale after any edit since.
-MaskTextCtrl::TypingKey MaskTextCtrl::TakeTypingKey()
-{
-    const TypingKey typing = m_private->typing;
-    m_private->typing = TypingKey();
-    return typing.pending && typing.edits == m_private->edits ? typing : TypingKey();
+    m_private->keys.RestoreSelection(*this, m_private->edits);
 }
 
 void MaskTextCtrl::CopySelection()
@@ -440,19 +419,15 @@ void MaskTextCtrl::OnKeyDown(wxKeyEvent& event)
 {
     RestoreKeptCaret();
     RestoreKeptSelection();
-    TypingKey& found = m_private->keyFound; // which GTK may delete ahead of a commit (Reconcile)
-    GetSelection(&found.from, &found.to);
-    found.caret = GetInsertionPoint();
-    if (IsComposingKey(event))
-        m_private->composing = true;
     event.Skip();
     const int key = event.GetKeyCode();
-    if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER)
-    {
-        NoteTypingKey(event);
+    const bool enter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+    // A read-only entry deletes nothing before the char event, which types nothing.
+    const bool types = !enter && IsEditable() &&
+                       IsTypingKey(event.GetKeyCode(), event.GetUnicodeKey(), event.GetModifiers());
+    m_private->keys.KeyDown(*this, event, types, m_private->edits);
+    if (!enter)
         return;
-    }
-    m_private->typing = TypingKey();
     if (IsMultiLine())
         return; // a new line, as in any multi-line control
     // Return tidies (a read-only field stays as it is), tells an embedder who
@@ -491,38 +466,6 @@ void MaskTextCtrl::ClickDefaultButton()
     button->HandleWindowEvent(click);
 }
 
-// What the char event of a key that types needs from its key-down (TypingKey).
-void MaskTextCtrl::NoteTypingKey(const wxKeyEvent& event)
-{
-    TypingKey& typing = m_private->typing;
-    typing = TypingKey();
-    // A read-only entry deletes nothing before the char event, which types nothing.
-    if (!IsEditable() || !IsTypingKey(event.GetKeyCode(), event.GetUnicodeKey(), event.GetModifiers()))
-        return;
-    typing.pending = true;
-    typing.edits = m_private->edits;
-    GetSelection(&typing.from, &typing.to);
-    typing.caret = GetInsertionPoint();
-    typing.keypadPoint = event.GetKeyCode() == WXK_NUMPAD_DECIMAL || event.GetKeyCode() == WXK_NUMPAD_SEPARATOR;
-    if constexpr (NATIVE_DELETES_SELECTION_BEFORE_CHAR)
-        CollapseSelectionForTyping();
-}
-
-// GTK deletes a selection before it hands a typed character over, which would
-// break the mask's shape and make the key two edits: the key-down collapses
-// it to its start, and the char event types over the selection it kept.
-// A key that ends a dead key's composition leaves the selection: moving the
-// caret would reset the input method, which would type the bare letter; the
-// commit then deletes the selection, and Reconcile brings it back first.
-void MaskTextCtrl::CollapseSelectionForTyping()
-{
-    TypingKey& typing = m_private->typing;
-    if (typing.from == typing.to || m_private->composing)
-        return;
-    SetInsertionPoint(typing.from);
-    typing.collapsed = true;
-}
-
 bool MaskTextCtrl::TryBefore(wxEvent& event)
 {
     if (!m_private->masked || event.GetEventType() != wxEVT_TEXT || event.GetEventObject() != this ||
@@ -542,19 +485,14 @@ bool MaskTextCtrl::TryBefore(wxEvent& event)
     KeepCaretAfterForeignChange();
     // The selection that an empty commit's deletion took comes back with the
     // text, as after a refused key: the composition changed nothing.
-    if (m_private->selectionRestored)
-    {
-        m_private->selectionRestored = false;
-        KeepSelectionAfterRefusal(m_private->typing);
-        m_private->typing = TypingKey();
-    }
+    if (m_private->keys.ForeignChangeEnded(m_private->edits))
+        CallAfter(&MaskTextCtrl::RestoreKeptSelection);
     return true;
 }
 
 void MaskTextCtrl::OnLeftDown(wxMouseEvent& event)
 {
-    m_private->caretToKeep = -1; // a click places the caret itself
-    m_private->keptSelection = TypingKey();
+    m_private->keys.Clicked(); // a click places the caret itself
     event.Skip();
 }
 

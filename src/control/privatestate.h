@@ -10,26 +10,13 @@
 #include "core/edithistory.h"
 #include "core/keymap.h"
 #include "core/numberchars.h"
+#include "port/keypressnotes.h"
 
 // How the current wxUILocale writes a number, for a field of this kind: the
 // decimal kinds read it where the locale's point is not "." (the C locale
 // and English ones change nothing); every other kind keeps the C defaults.
 maskctrl::NumberChars LocaleNumberChars(int kind);
 
-// What the key-down of a key that types saw, for the char event that follows
-// it: GTK's entry would delete the selection before that event, so the key-down
-// collapses it and keeps it here; and only the key-down tells the keypad's
-// decimal key from the main key of the same character.
-struct MaskTextCtrl::TypingKey
-{
-    bool pending = false;
-    unsigned long edits = 0;  // the field's edit count then: an edit since makes it stale
-    long from = 0;            // the selection the character goes over (from == to: none)
-    long to = 0;
-    long caret = 0;           // the caret, one of its ends
-    bool collapsed = false;   // the key-down collapsed the selection
-    bool keypadPoint = false; // the keypad's decimal key
-};
 
 // What the embedder set: read by the rules and the control, changed only by
 // the embedder's calls (and the advance on Return again by a new mask).
@@ -76,8 +63,6 @@ struct MaskTextCtrl::Private
     ChangeRecord* change = nullptr; // the change of the control's own under way, if any
     bool announcing = false;  // the event the control sends itself is on its way
     unsigned long edits = 0;  // counts every edit, so a late caret fix knows it is still due
-    long caretToKeep = -1;    // where a foreign change's caret belongs, until restored
-    unsigned long caretEdits = 0;
 
     wxUniChar shownPlaceholder = MASK_PLACEHOLDER; // what the native text shows for an empty slot
     bool focused = false;
@@ -88,12 +73,8 @@ struct MaskTextCtrl::Private
     wxString toldDescription;
 
     maskctrl::EditHistory history;
-    TypingKey typing;
-    TypingKey keptSelection; // a refused character's selection, until restored (pending)
-    TypingKey keyFound;      // the selection the last key-down found, which GTK may delete ahead of a commit
-    bool selectionRestored = false; // a change put that selection back; typing goes over it
+    KeyPressNotes keys; // what a key press leaves for the events after it
     wxString cutByLimit; // the text before GTK cut its tail, which a native limit may have done
-    bool composing = false; // a dead or Compose key went to the input method, its commit still to come
 };
 
 #endif
