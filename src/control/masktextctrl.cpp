@@ -324,7 +324,7 @@ void MaskTextCtrl::ReRender()
     const wxString shown = GetValue();
     m_private->value = ExtractRawValue(m_private->layout, shown);
     // An input mask's field keeps its text: its raw value leaves out where the blanks stood.
-    const wxString display = m_private->layout.input ? TidyDisplay(m_private->layout, shown)
+    const wxString display = m_private->layout.tidyKeepsHeldText ? TidyDisplay(m_private->layout, shown)
                                                      : RenderNormalised(m_private->layout, m_private->value);
     if (display != shown)
         ShowDisplay(display); // a tidy field is left alone: nothing to set, nothing to read back
@@ -1027,7 +1027,7 @@ void MaskTextCtrl::ShowPlaceholderNow()
 {
     Private& state = *m_private;
     // An input mask's empty slots show its blank, as Qt's do: the placeholder settings are the kinds'.
-    const wxUniChar shown = state.layout.input ? state.layout.blank
+    const wxUniChar shown = state.layout.showsOwnBlank ? state.layout.blank
                             : state.placeholdersWhileFocused && !state.focused ? wxUniChar(MASK_HIDDEN_PLACEHOLDER)
                                                                                 : state.placeholder;
     const wxUniChar point = state.localeNumbers ? LocaleNumberChars(state.kind).point : wxUniChar(MASK_POINT);

@@ -340,7 +340,7 @@ KeyEdit EditForInsert(const FieldState& field, wxUniChar ch)
         return Refuse(MaskRefusal::NOT_OF_KIND, ch, p);
     if (layout.Unmasked())
         return Op(EditOp::WRITE, 0, 0, wxString(ch));
-    if (layout.input)
+    if (layout.typingSeeksSlot)
         return TypeInput(field, ch, p);
     if (layout.signedKind && (ch == '-' || ch == '+'))
         return Op(EditOp::REPLACE, 0, 1, wxString(ch));
@@ -758,7 +758,7 @@ KeyEdit PasteOver(const FieldState& field, const wxString& text, long from, long
     KeyEdit signRefused;
     if (TakesWholeNumber(field, text, from, to, pasted, number, signRefused))
         return NumberShown(field.layout, text, number, signRefused);
-    if (field.layout.input)
+    if (field.layout.typingSeeksSlot)
         return PasteInput(field, text, from, to, pasted);
     return LaySlots(field, text, from, to, pasted);
 }
@@ -895,7 +895,7 @@ KeyEdit TypeOverSelection(const FieldState& field, wxUniChar ch)
     const wxString& text = *field.text;
     const MaskLayout& layout = field.layout;
     const bool sign = layout.signedKind && (ch == '-' || ch == '+');
-    if (!layout.input && !sign && !IsLiteralAt(layout, from, ch))
+    if (!layout.typingSeeksSlot && !sign && !IsLiteralAt(layout, from, ch))
     {
         // A selection of literals alone has no slot for the character.
         at.caret = NextSlot(layout, from, to);
@@ -1042,7 +1042,7 @@ KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, 
     ClampSelection(field, from, to);
     const bool selected = from < to;
     const long at = selected ? from : p;
-    if (!layout.input && !layout.kindChars(ch) && !IsLiteralAt(layout, at, ch))
+    if (!layout.typingSeeksSlot && !layout.kindChars(ch) && !IsLiteralAt(layout, at, ch))
         return Refuse(MaskRefusal::NOT_OF_KIND, ch, at);
     return selected ? TypeOverSelection(field, ch) : EditForInsert(field, ch);
 }

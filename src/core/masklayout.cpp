@@ -96,6 +96,7 @@ MaskLayout CompileMask(int kind, const wxString& mask)
     MaskLayout layout;
     layout.kind = kind;
     layout.source = mask;
+    layout.freeText = mask.empty();
     layout.shape = mask;
     layout.fill = FillOf(kind);
     layout.decimal = IsDecimalKind(kind);
@@ -152,6 +153,13 @@ MaskLayout CompileInputMask(const wxString& inputMask)
     layout.input = true;
     layout.caretSkipsLiterals = true;
     layout.deleteEmptiesSlot = true;
+    layout.typingSeeksSlot = true;
+    layout.caretToNextSlot = true;
+    layout.valueLaidAsTyped = true;
+    layout.tidyKeepsHeldText = true;
+    layout.missingUnlessHeld = true;
+    layout.describedBySlotClass = true;
+    layout.showsOwnBlank = true;
     layout.source = inputMask;
     layout.fill = MaskFill::LEFT;
     layout.kindChars = AcceptedChars(MASK_NONE);

@@ -63,13 +63,40 @@ struct MaskLayout
 {
     int kind = MASK_NONE;   ///< The kind it came from (MASK_NONE for an input mask).
     wxString source;        ///< The mask as given: the kind's mask or the input mask.
-    bool input = false;     ///< Read from Qt's input-mask syntax.
+    /// Read from Qt's input-mask syntax: which the control's GetInputMask gives
+    /// back. The rules ask the properties below, decided when the mask is compiled.
+    bool input = false;
     /// Left, Right and Backspace step over the literals to the slots (Qt's caret);
     /// else the caret moves one position.
     bool caretSkipsLiterals = false;
     /// Delete with the caret alone empties the slot at the caret (Qt's del);
     /// else it empties the whole field.
     bool deleteEmptiesSlot = false;
+    /// A typed character that the position under the caret does not take is
+    /// carried ahead, as Qt's maskString carries it: past the literals (one
+    /// that is the character used up), past a literal it names, into the next
+    /// slot that takes it; else it is refused where it was typed, the kind's
+    /// class asked once for every slot.
+    bool typingSeeksSlot = false;
+    /// A character put into a slot by typing or pasting moves the caret on past
+    /// the literals to the next slot (Qt's cursor); else just after the slot.
+    bool caretToNextSlot = false;
+    /// A value goes in as typed text is laid in, passing the literals it meets
+    /// (Qt's setText); else as the kind's fill lays it.
+    bool valueLaidAsTyped = false;
+    /// A tidy keeps a text of the mask's shape whose slots all hold what they
+    /// may, as Qt's field keeps its text; else the raw value is laid in again.
+    bool tidyKeepsHeldText = false;
+    /// A slot is missing unless it holds a character it may hold (Qt's
+    /// hasAcceptableInput; an optional slot may hold the blank); else a slot
+    /// is missing when it shows the blank.
+    bool missingUnlessHeld = false;
+    /// The mask is told slot class by slot class; else by the kind's words.
+    bool describedBySlotClass = false;
+    /// The empty slots show the mask's own blank, never the field's placeholder setting.
+    bool showsOwnBlank = false;
+    /// No mask at all: the text is free.
+    bool freeText = false;
     /// Per position, the kinds' notation: MASK_SLOT for a slot, else the literal
     /// (a kind's own mask; an input mask's literal "#" stands here too, so slots
     /// are told by positions, never by this text).
@@ -90,7 +117,7 @@ struct MaskLayout
     /// The field's length in positions.
     long Length() const { return static_cast<long>(positions.size()); }
     /// Whether the field has no mask at all: the text is free (never an input mask).
-    bool Unmasked() const { return !input && positions.empty(); }
+    bool Unmasked() const { return freeText; }
     /// Whether pos is a slot of the mask; the end and beyond are no slots.
     bool IsSlot(long pos) const
     {
