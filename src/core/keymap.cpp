@@ -285,48 +285,46 @@ KeyEdit ShiftIn(const FieldState& field, wxUniChar digit, long p)
     return ReplaceDifference(*field.text, display, caret);
 }
 
-// One character typed into an input mask's field at p, as Qt's maskString
-// lays it (LayInputText): the slot that takes it gets it, the positions it
-// passes keep what they show, and the caret goes on to the next slot.
-KeyEdit TypeInput(const FieldState& field, wxUniChar ch, long p)
+// One character typed at p, laid as PlaceChar lays it: into the slot that
+// takes it, the caret after it as the layout moves it; a literal that is the
+// character passed. The kinds' slots all take what EditForChar let through;
+// a character on a kind's literal is refused and passes it, or, with
+// skipLiterals, goes on to the next slot.
+KeyEdit TypeChar(const FieldState& field, wxUniChar ch, long p)
 {
     const MaskLayout& layout = field.layout;
-    const long length = std::min(layout.Length(), field.last);
-    long i = p;
-    // The literals at the caret are passed; one that is the character uses it up.
-    while (i < length && !layout.IsSlot(i))
+    const CharPlace place = PlaceChar(layout, p, ch, layout.Length(), std::min(layout.Length(), field.last),
+                                      layout.typingSeeksSlot, field.skipLiterals, true);
+    const auto caretAt = [&layout](long pos) { return layout.caretToNextSlot ? NextSlotFrom(layout, pos) : pos; };
+    switch (place.outcome)
     {
-        if (layout.positions[static_cast<size_t>(i)].ch == ch)
-            return MoveTo(NextSlotFrom(layout, i + 1));
-        ++i;
+        case CharPlace::Outcome::PUT:
+        {
+            KeyEdit edit = Op(EditOp::REPLACE, place.slot, place.slot + 1,
+                              wxString(layout.Converted(static_cast<size_t>(place.slot), ch)));
+            if (layout.caretToNextSlot)
+            {
+                edit.caretMove = CaretMove::TO_POSITION;
+                edit.caret = NextSlotFrom(layout, place.slot + 1);
+            }
+            return edit;
+        }
+        case CharPlace::Outcome::PASSED:
+            return MoveTo(caretAt(place.next));
+        case CharPlace::Outcome::ON_LITERAL:
+            // The character only moves the caret past the literal, and is told as
+            // left out; at the end it stays.
+            if (p >= field.last)
+                return Refuse(MaskRefusal::PAST_END, ch, p, MoveTo(p));
+            return Refuse(MaskRefusal::ON_LITERAL, ch, p, MoveTo(p + 1));
+        case CharPlace::Outcome::REFUSED:
+        case CharPlace::Outcome::AT_END:
+            break;
     }
-    // A refused character still passes those literals, as Qt's caret does.
-    KeyEdit passed;
-    if (i > p)
-        passed = MoveTo(NextSlotFrom(layout, i));
-    if (i >= length)
-        return Refuse(MaskRefusal::PAST_END, ch, p, passed);
-    const auto put = [&](long slot) {
-        return OpThenMoveTo(EditOp::REPLACE, slot, slot + 1,
-                            wxString(layout.Converted(static_cast<size_t>(slot), ch)),
-                            NextSlotFrom(layout, slot + 1));
-    };
-    if (layout.Takes(static_cast<size_t>(i), ch))
-        return put(i);
-    for (long n = i; n < length; ++n)
-    {
-        const MaskPosition& at = layout.positions[static_cast<size_t>(n)];
-        if (at.cls != SlotClass::LITERAL || at.ch != ch)
-            continue;
-        // The literal just passed is no new one to go past (Qt's test).
-        if (i > 0 && !layout.IsSlot(i - 1) && layout.positions[static_cast<size_t>(i - 1)].ch == ch)
-            return Refuse(MaskRefusal::NOT_OF_KIND, ch, p, passed);
-        return MoveTo(NextSlotFrom(layout, n + 1));
-    }
-    for (long n = i + 1; n < length; ++n)
-        if (layout.IsSlot(n) && layout.Takes(static_cast<size_t>(n), ch))
-            return put(n);
-    return Refuse(MaskRefusal::NOT_OF_KIND, ch, p, passed);
+    // A refused character still passes the literals it met, as Qt's caret does.
+    const KeyEdit passed = place.passed > p ? MoveTo(caretAt(place.passed)) : KeyEdit();
+    return Refuse(place.outcome == CharPlace::Outcome::AT_END ? MaskRefusal::PAST_END : MaskRefusal::NOT_OF_KIND,
+                  ch, p, passed);
 }
 
 } // namespace
@@ -340,29 +338,12 @@ KeyEdit EditForInsert(const FieldState& field, wxUniChar ch)
         return Refuse(MaskRefusal::NOT_OF_KIND, ch, p);
     if (layout.Unmasked())
         return Op(EditOp::WRITE, 0, 0, wxString(ch));
-    if (layout.typingSeeksSlot)
-        return TypeInput(field, ch, p);
     if (layout.signedKind && (ch == '-' || ch == '+'))
         return Op(EditOp::REPLACE, 0, 1, wxString(ch));
     if (field.numberFromRight && field.text != nullptr && ch >= '0' && ch <= '9' &&
         TakesDigitFromRight(layout, p))
         return ShiftIn(field, ch, p);
-    if (IsSlot(layout, p))
-        return Op(EditOp::REPLACE, p, p + 1, wxString(ch));
-    // The literal's own character steps over it, as in a paste: «(» typed at «(».
-    if (IsLiteralAt(layout, p, ch))
-        return MoveTo(p + 1);
-    if (field.skipLiterals)
-    {
-        const long slot = NextSlot(layout, p, field.last);
-        return slot < 0 ? Refuse(MaskRefusal::PAST_END, ch, p)
-                        : Op(EditOp::REPLACE, slot, slot + 1, wxString(ch));
-    }
-    // On a literal the character only moves the caret past it, and is told as
-    // left out; at the end it stays.
-    if (p >= field.last)
-        return Refuse(MaskRefusal::PAST_END, ch, p, MoveTo(p));
-    return Refuse(MaskRefusal::ON_LITERAL, ch, p, MoveTo(p + 1));
+    return TypeChar(field, ch, p);
 }
 
 namespace
@@ -476,8 +457,10 @@ KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long 
         // mask's literals ("2009/12/34" into «____/__/__») lands in place.
         // So does the locale's point at the mask's: the field's text as shown
         // with it («____12,50€») reads back as itself.
-        if (caret < shaped && mask[caret].cls == SlotClass::LITERAL &&
-            (mask[caret].ch == ch || (decimalKind && mask[caret].ch == MASK_POINT && ch == field.numbers.point)))
+        const CharPlace place = PlaceChar(layout, caret, ch, shaped, shaped, false, true, false);
+        if (place.outcome == CharPlace::Outcome::PASSED ||
+            (decimalKind && ch == field.numbers.point && caret < shaped && mask[caret].cls == SlotClass::LITERAL &&
+             mask[caret].ch == MASK_POINT))
         {
             ++caret;
             continue;
@@ -503,14 +486,14 @@ KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long 
             caret = std::min(1L, length);
             continue;
         }
-        const long slot = NextSlot(layout, caret, length);
-        if (slot < 0)
+        // The slot the character finds does not depend on it: a kind's slots all take the same.
+        if (place.outcome != CharPlace::Outcome::PUT)
         {
             refuse(MaskRefusal::PAST_END, ch, caret);
             break;
         }
-        after[slot] = ch;
-        caret = slot + 1;
+        after[place.slot] = ch;
+        caret = place.next;
     }
     KeyEdit edit = ReplaceDifference(text, after, caret);
     CarryRefusal(edit, refusal);

@@ -188,6 +188,37 @@ bool IsMaskEmpty(const MaskLayout& layout, const wxString& text);
 size_t MissingSlots(const MaskLayout& layout, const wxString& text);
 wxString DescribeMask(const MaskLayout& layout);
 
+/// Where one character laid into the layout at pos goes: the rule that typing
+/// a character, pasting a text and laying a value share.
+struct CharPlace
+{
+    enum class Outcome : unsigned char
+    {
+        PUT,        ///< Into `slot`.
+        PASSED,     ///< Used up by a literal that is the character.
+        REFUSED,    ///< Taken by no slot.
+        ON_LITERAL, ///< Standing on a literal, which takes it not (a kind's literal not carried past).
+        AT_END      ///< The laying's end reached first.
+    };
+    Outcome outcome = Outcome::REFUSED;
+    /// The end of the literals passed on the way (where typingSeeksSlot), each
+    /// laid as its own character; the positions from it to `next` keep what they show.
+    long passed = 0;
+    long slot = -1;  ///< PUT: the slot the character goes into.
+    long next = 0;   ///< Where laying goes on: past the slot or the literal it used.
+};
+
+/// The one laying rule. The position at pos is laid into only before
+/// underEnd: its literal that is the character steps over itself, its slot
+/// takes the character. Where `seek` (Qt's maskString), the literals
+/// are passed (one that is the character used up), then the slot takes the
+/// character, or it goes past the literal it names, or into the next slot
+/// that takes it, before end; `single` (one character typed) refuses the
+/// character that names the literal just before pos. Else, where `carry`, it
+/// goes on to the next slot before end; the kind's class is the caller's to ask.
+CharPlace PlaceChar(const MaskLayout& layout, long pos, wxUniChar ch, long underEnd, long end, bool seek,
+                    bool carry, bool single);
+
 /// Qt's maskString: the text laid into the layout from pos over `fill` (the
 /// field's text, or the bare mask for a new value). Each character goes into
 /// the slot at the position if the slot takes it; a literal there is put and
