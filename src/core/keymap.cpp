@@ -294,15 +294,17 @@ KeyEdit TypeChar(const FieldState& field, wxUniChar ch, long p)
 {
     const MaskLayout& layout = field.layout;
     const CharPlace place = PlaceChar(layout, p, ch, layout.Length(), std::min(layout.Length(), field.last),
-                                      layout.typingSeeksSlot, field.skipLiterals, true);
-    const auto caretAt = [&layout](long pos) { return layout.caretToNextSlot ? NextSlotFrom(layout, pos) : pos; };
+                                      layout.laying.seeksSlot, field.skipLiterals, true);
+    const auto caretAt = [&layout](long pos) {
+        return layout.laying.caretToNextSlot ? NextSlotFrom(layout, pos) : pos;
+    };
     switch (place.outcome)
     {
         case CharPlace::Outcome::PUT:
         {
             KeyEdit edit = Op(EditOp::REPLACE, place.slot, place.slot + 1,
-                              wxString(layout.Converted(static_cast<size_t>(place.slot), ch)));
-            if (layout.caretToNextSlot)
+                              wxString(layout.Put(static_cast<size_t>(place.slot), ch)));
+            if (layout.laying.caretToNextSlot)
             {
                 edit.caretMove = CaretMove::TO_POSITION;
                 edit.caret = NextSlotFrom(layout, place.slot + 1);
@@ -431,19 +433,33 @@ const wxString& LocaleNumberAsPlain(const FieldState& field, const wxString& pas
     return plain;
 }
 
-// The slot-by-slot paste that EditForPaste describes.
-KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long to, const wxString& pasted)
+// The paste that EditForPaste describes, laid character by character by
+// PlaceChar under the rules given (the layout's, or the kinds' slot by slot).
+KeyEdit LayPasted(const FieldState& field, const wxString& text, long from, long to, const wxString& pastedText,
+                  const LayingRules& rules)
 {
-    // The selection's slots emptied in place: EditForCut's rule.
     const MaskLayout& layout = field.layout;
-    wxString after = text;
+    wxString after;
+    if (rules.pasteShapesText)
+    {
+        after = text.Left(static_cast<size_t>(layout.Length()));
+        after += layout.bare.substr(after.length());
+        from = std::min(from, layout.Length());
+    }
+    else
+        after = text;
+    // The selection's slots emptied in place: EditForCut's rule.
     EmptySlots(layout, after, from, to);
+    wxString typable;
+    if (rules.pasteDropsUnstorable)
+        typable = WithoutControlChars(StorableText(pastedText));
+    const wxString& pasted = rules.pasteDropsUnstorable ? typable : pastedText;
     long caret = from;
     const long length = static_cast<long>(after.length());
     KeyEdit refusal;
-    const auto refuse = [&refusal](MaskRefusal why, wxUniChar ch, long at) {
+    const auto refuse = [&](MaskRefusal why, wxUniChar ch, long at) {
         if (refusal.refusal == MaskRefusal::NONE)
-            refusal = Refuse(why, ch, at);
+            refusal = Refuse(why, ch, rules.pasteRefusesAtStart ? from : at);
     };
     const bool signedKind = layout.signedKind;
     const CharTest accepts = layout.kindChars;
@@ -451,16 +467,24 @@ KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long 
     const long shaped = std::min(length, layout.Length());
     const MaskPosition* const mask = layout.positions.data();
     const bool decimalKind = layout.decimal;
+    const bool single = pasted.length() == 1;
     for (wxUniChar ch : pasted)
     {
         // The literal at the caret steps over itself, so that text carrying the
         // mask's literals ("2009/12/34" into «____/__/__») lands in place.
         // So does the locale's point at the mask's: the field's text as shown
         // with it («____12,50€») reads back as itself.
-        const CharPlace place = PlaceChar(layout, caret, ch, shaped, shaped, false, true, false);
-        if (place.outcome == CharPlace::Outcome::PASSED ||
-            (decimalKind && ch == field.numbers.point && caret < shaped && mask[caret].cls == SlotClass::LITERAL &&
-             mask[caret].ch == MASK_POINT))
+        const CharPlace place = PlaceChar(layout, caret, ch, shaped, shaped, rules.seeksSlot, true, single);
+        // The literals passed on the way are laid as themselves.
+        for (long i = caret; i < place.passed; ++i)
+            after[static_cast<size_t>(i)] = mask[i].ch;
+        if (place.outcome == CharPlace::Outcome::PASSED)
+        {
+            caret = place.next;
+            continue;
+        }
+        if (decimalKind && ch == field.numbers.point && caret < shaped && mask[caret].cls == SlotClass::LITERAL &&
+            mask[caret].ch == MASK_POINT)
         {
             ++caret;
             continue;
@@ -486,15 +510,23 @@ KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long 
             caret = std::min(1L, length);
             continue;
         }
-        // The slot the character finds does not depend on it: a kind's slots all take the same.
+        // Where the rules seek no slot, the one a character finds does not
+        // depend on it: a kind's slots all take the same.
         if (place.outcome != CharPlace::Outcome::PUT)
         {
-            refuse(MaskRefusal::PAST_END, ch, caret);
+            refuse(place.outcome == CharPlace::Outcome::REFUSED ? MaskRefusal::NOT_OF_KIND : MaskRefusal::PAST_END,
+                   ch, caret);
+            caret = place.passed;
+            if (place.outcome == CharPlace::Outcome::REFUSED)
+                continue;
             break;
         }
-        after[place.slot] = ch;
+        after[static_cast<size_t>(place.slot)] =
+            rules.convertsCase ? layout.Converted(static_cast<size_t>(place.slot), ch) : ch;
         caret = place.next;
     }
+    if (rules.caretToNextSlot)
+        caret = NextSlotFrom(layout, caret);
     KeyEdit edit = ReplaceDifference(text, after, caret);
     CarryRefusal(edit, refusal);
     return edit;
@@ -502,7 +534,7 @@ KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long 
 
 } // namespace
 
-// LaySlots's steps for each character, told apart without laying any: a
+// LayPasted's steps for each character, under the kinds' rules,, told apart without laying any: a
 // literal's own character steps over that literal, a blank or a character of
 // the kind goes into the slot under it, and a sign at position 0 is the sign.
 bool RelaysInPlace(const MaskLayout& layout, const wxString& display)
@@ -545,7 +577,8 @@ bool RelaysAsLaid(const MaskLayout& layout, const wxString& display)
     wxString again = layout.bare;
     long caret = 0;
     const long length = static_cast<long>(again.length());
-    SimulateEdit(layout, LaySlots(FieldState{layout, 0, length, false}, again, 0, length, display), again, caret);
+    SimulateEdit(layout, LayPasted(FieldState{layout, 0, length, false}, again, 0, length, display, LayingRules()),
+                 again, caret);
     return again == display;
 }
 
@@ -702,29 +735,6 @@ WholeNumber TakesWholeDecimal(const FieldState& field, const wxString& text, lon
     return WholeNumber::SHOWN;
 }
 
-// A paste into an input mask's field, as Qt's: the selection's slots emptied,
-// then the text laid in from its start by LayInputText over what the field
-// shows; the caret goes on to the next slot. Control characters are left out
-// without a word, as in the kinds' paste.
-KeyEdit PasteInput(const FieldState& field, const wxString& text, long from, long to, const wxString& pasted)
-{
-    const MaskLayout& layout = field.layout;
-    wxString after = text.Left(static_cast<size_t>(layout.Length()));
-    after += layout.bare.substr(after.length());
-    from = std::min(from, layout.Length());
-    EmptySlots(layout, after, from, to);
-    const wxString typable = WithoutControlChars(StorableText(pasted));
-    size_t refused = wxString::npos;
-    bool atEnd = false;
-    const wxString laid = LayInputText(layout, from, typable, after, &refused, &atEnd);
-    after.replace(static_cast<size_t>(from), laid.length(), laid);
-    const long caret = NextSlotFrom(layout, from + static_cast<long>(laid.length()));
-    KeyEdit edit = ReplaceDifference(text, after, caret);
-    if (refused != wxString::npos)
-        CarryRefusal(edit, Refuse(atEnd ? MaskRefusal::PAST_END : MaskRefusal::NOT_OF_KIND, typable[refused], from));
-    return edit;
-}
-
 // The paste's rules over [from, to), which the clipboard and the changes the
 // key map did not make share.
 KeyEdit PasteOver(const FieldState& field, const wxString& text, long from, long to, const wxString& pastedText)
@@ -741,9 +751,7 @@ KeyEdit PasteOver(const FieldState& field, const wxString& text, long from, long
     KeyEdit signRefused;
     if (TakesWholeNumber(field, text, from, to, pasted, number, signRefused))
         return NumberShown(field.layout, text, number, signRefused);
-    if (field.layout.typingSeeksSlot)
-        return PasteInput(field, text, from, to, pasted);
-    return LaySlots(field, text, from, to, pasted);
+    return LayPasted(field, text, from, to, pasted, field.layout.laying);
 }
 
 } // namespace
@@ -878,7 +886,7 @@ KeyEdit TypeOverSelection(const FieldState& field, wxUniChar ch)
     const wxString& text = *field.text;
     const MaskLayout& layout = field.layout;
     const bool sign = layout.signedKind && (ch == '-' || ch == '+');
-    if (!layout.typingSeeksSlot && !sign && !IsLiteralAt(layout, from, ch))
+    if (!layout.laying.seeksSlot && !sign && !IsLiteralAt(layout, from, ch))
     {
         // A selection of literals alone has no slot for the character.
         at.caret = NextSlot(layout, from, to);
@@ -1025,7 +1033,7 @@ KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, 
     ClampSelection(field, from, to);
     const bool selected = from < to;
     const long at = selected ? from : p;
-    if (!layout.typingSeeksSlot && !layout.kindChars(ch) && !IsLiteralAt(layout, at, ch))
+    if (!layout.laying.seeksSlot && !layout.kindChars(ch) && !IsLiteralAt(layout, at, ch))
         return Refuse(MaskRefusal::NOT_OF_KIND, ch, at);
     return selected ? TypeOverSelection(field, ch) : EditForInsert(field, ch);
 }

@@ -153,8 +153,12 @@ MaskLayout CompileInputMask(const wxString& inputMask)
     layout.input = true;
     layout.caretSkipsLiterals = true;
     layout.deleteEmptiesSlot = true;
-    layout.typingSeeksSlot = true;
-    layout.caretToNextSlot = true;
+    layout.laying.seeksSlot = true;
+    layout.laying.caretToNextSlot = true;
+    layout.laying.convertsCase = true;
+    layout.laying.pasteShapesText = true;
+    layout.laying.pasteDropsUnstorable = true;
+    layout.laying.pasteRefusesAtStart = true;
     layout.valueLaidAsTyped = true;
     layout.tidyKeepsHeldText = true;
     layout.missingUnlessHeld = true;
@@ -292,7 +296,7 @@ wxString LayInputText(const MaskLayout& layout, long pos, const wxString& text, 
         for (; i < place.passed; ++i)
             laid += layout.positions[static_cast<size_t>(i)].ch;
         for (; i < place.next; ++i)
-            laid += i == place.slot ? layout.Converted(static_cast<size_t>(i), text[index]) : filled(i);
+            laid += i == place.slot ? layout.Put(static_cast<size_t>(i), text[index]) : filled(i);
         if (place.outcome == CharPlace::Outcome::AT_END || place.outcome == CharPlace::Outcome::REFUSED)
         {
             if (refused == wxString::npos)

@@ -49,6 +49,33 @@ enum class SlotCase : unsigned char
     LOWER
 };
 
+/// How typed and pasted characters are laid into the slots (PlaceChar, and
+/// the paste around it), decided when the mask is compiled.
+struct LayingRules
+{
+    /// A character that the position it is laid at does not take is carried
+    /// ahead, as Qt's maskString carries it: past the literals (one that is the
+    /// character used up), past a literal it names, into the next slot that
+    /// takes it. Else a typed one is refused there (the kind's class asked once
+    /// for every slot) and a pasted one goes into the next slot.
+    bool seeksSlot = false;
+    /// A character put into a slot moves the caret on past the literals to the
+    /// next slot (Qt's cursor); else just after the slot.
+    bool caretToNextSlot = false;
+    /// A character put into a slot takes the slot's case (Qt's ">" and "<");
+    /// else it goes in as given.
+    bool convertsCase = false;
+    /// A paste lays into the text cut or padded with the bare mask to the
+    /// mask's length, as Qt's field always holds it; else into the text as it stands.
+    bool pasteShapesText = false;
+    /// A paste leaves out the characters no field can hold without a word, as it
+    /// leaves out the control characters; else it tells the first.
+    bool pasteDropsUnstorable = false;
+    /// A paste tells its refusal at the selection's start; else where the
+    /// character was to go.
+    bool pasteRefusesAtStart = false;
+};
+
 /// One position of the field.
 struct MaskPosition
 {
@@ -72,15 +99,7 @@ struct MaskLayout
     /// Delete with the caret alone empties the slot at the caret (Qt's del);
     /// else it empties the whole field.
     bool deleteEmptiesSlot = false;
-    /// A typed character that the position under the caret does not take is
-    /// carried ahead, as Qt's maskString carries it: past the literals (one
-    /// that is the character used up), past a literal it names, into the next
-    /// slot that takes it; else it is refused where it was typed, the kind's
-    /// class asked once for every slot.
-    bool typingSeeksSlot = false;
-    /// A character put into a slot by typing or pasting moves the caret on past
-    /// the literals to the next slot (Qt's cursor); else just after the slot.
-    bool caretToNextSlot = false;
+    LayingRules laying;     ///< How typing and pasting lay characters in.
     /// A value goes in as typed text is laid in, passing the literals it meets
     /// (Qt's setText); else as the kind's fill lays it.
     bool valueLaidAsTyped = false;
@@ -139,6 +158,8 @@ struct MaskLayout
     bool Takes(size_t pos, wxUniChar ch) const { return Holds(pos, ch); }
     /// The character as the slot at pos keeps it, its case converted.
     wxUniChar Converted(size_t pos, wxUniChar ch) const;
+    /// The character as a put into the slot at pos leaves it: converted where the laying converts case.
+    wxUniChar Put(size_t pos, wxUniChar ch) const { return laying.convertsCase ? Converted(pos, ch) : ch; }
 };
 
 /// The layout of a kind's mask: every "#" a required slot of the kind's class,
@@ -201,7 +222,7 @@ struct CharPlace
         AT_END      ///< The laying's end reached first.
     };
     Outcome outcome = Outcome::REFUSED;
-    /// The end of the literals passed on the way (where typingSeeksSlot), each
+    /// The end of the literals passed on the way (where the laying seeks a slot), each
     /// laid as its own character; the positions from it to `next` keep what they show.
     long passed = 0;
     long slot = -1;  ///< PUT: the slot the character goes into.
