@@ -433,13 +433,22 @@ const wxString& LocaleNumberAsPlain(const FieldState& field, const wxString& pas
     return plain;
 }
 
+// A text pasted in: the field's text after it, the caret, the first refusal.
+struct PastedText
+{
+    wxString text;
+    long caret = 0;
+    KeyEdit refusal;
+};
+
 // The paste that EditForPaste describes, laid character by character by
-// PlaceChar under the rules given (the layout's, or the kinds' slot by slot).
-KeyEdit LayPasted(const FieldState& field, const wxString& text, long from, long to, const wxString& pastedText,
-                  const LayingRules& rules)
+// PlaceChar under the rules given (the layout's, or the kinds' slot by slot),
+// into `laid`, made in place.
+void LayPastedText(const FieldState& field, const wxString& text, long from, long to, const wxString& pastedText,
+                   const LayingRules& rules, PastedText& laid)
 {
     const MaskLayout& layout = field.layout;
-    wxString after;
+    wxString& after = laid.text;
     if (rules.pasteShapesText)
     {
         after = text.Left(static_cast<size_t>(layout.Length()));
@@ -454,9 +463,10 @@ KeyEdit LayPasted(const FieldState& field, const wxString& text, long from, long
     if (rules.pasteDropsUnstorable)
         typable = WithoutControlChars(StorableText(pastedText));
     const wxString& pasted = rules.pasteDropsUnstorable ? typable : pastedText;
-    long caret = from;
+    long& caret = laid.caret;
+    caret = from;
     const long length = static_cast<long>(after.length());
-    KeyEdit refusal;
+    KeyEdit& refusal = laid.refusal;
     const auto refuse = [&](MaskRefusal why, wxUniChar ch, long at) {
         if (refusal.refusal == MaskRefusal::NONE)
             refusal = Refuse(why, ch, rules.pasteRefusesAtStart ? from : at);
@@ -527,8 +537,15 @@ KeyEdit LayPasted(const FieldState& field, const wxString& text, long from, long
     }
     if (rules.caretToNextSlot)
         caret = NextSlotFrom(layout, caret);
-    KeyEdit edit = ReplaceDifference(text, after, caret);
-    CarryRefusal(edit, refusal);
+}
+
+KeyEdit LayPasted(const FieldState& field, const wxString& text, long from, long to, const wxString& pasted,
+                  const LayingRules& rules)
+{
+    PastedText laid;
+    LayPastedText(field, text, from, to, pasted, rules, laid);
+    KeyEdit edit = ReplaceDifference(text, laid.text, laid.caret);
+    CarryRefusal(edit, laid.refusal);
     return edit;
 }
 
@@ -574,12 +591,10 @@ bool RelaysInPlace(const MaskLayout& layout, const wxString& display)
 
 bool RelaysAsLaid(const MaskLayout& layout, const wxString& display)
 {
-    wxString again = layout.bare;
-    long caret = 0;
-    const long length = static_cast<long>(again.length());
-    SimulateEdit(layout, LayPasted(FieldState{layout, 0, length, false}, again, 0, length, display, LayingRules()),
-                 again, caret);
-    return again == display;
+    const long length = static_cast<long>(layout.bare.length());
+    PastedText laid;
+    LayPastedText(FieldState{layout, 0, length, false}, layout.bare, 0, length, display, LayingRules(), laid);
+    return laid.text == display;
 }
 
 namespace
