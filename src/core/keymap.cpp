@@ -539,21 +539,12 @@ void LayPastedText(const FieldState& field, const wxString& text, long from, lon
         caret = NextSlotFrom(layout, caret);
 }
 
-KeyEdit LayPasted(const FieldState& field, const wxString& text, long from, long to, const wxString& pasted,
-                  const LayingRules& rules)
-{
-    PastedText laid;
-    LayPastedText(field, text, from, to, pasted, rules, laid);
-    KeyEdit edit = ReplaceDifference(text, laid.text, laid.caret);
-    CarryRefusal(edit, laid.refusal);
-    return edit;
-}
-
 } // namespace
 
-// LayPasted's steps for each character, under the kinds' rules,, told apart without laying any: a
-// literal's own character steps over that literal, a blank or a character of
-// the kind goes into the slot under it, and a sign at position 0 is the sign.
+// LayPastedText's steps for each character under the kinds' rules, told apart
+// without laying any: a literal's own character steps over that literal, a
+// blank or a character of the kind goes into the slot under it, and a sign at
+// position 0 is the sign.
 bool RelaysInPlace(const MaskLayout& layout, const wxString& display)
 {
     const size_t length = layout.positions.size();
@@ -751,22 +742,41 @@ WholeNumber TakesWholeDecimal(const FieldState& field, const wxString& text, lon
 }
 
 // The paste's rules over [from, to), which the clipboard and the changes the
-// key map did not make share.
-KeyEdit PasteOver(const FieldState& field, const wxString& text, long from, long to, const wxString& pastedText)
+// key map did not make share: true with the edit in `edit` where the text is
+// taken whole or free; false with the text laid slot by slot in `laid`.
+bool PasteOverEdit(const FieldState& field, const wxString& text, long from, long to, const wxString& pastedText,
+                   KeyEdit& edit, PastedText& laid)
 {
     ClampSelection(field, from, to);
-    KeyEdit whole;
-    if (TakesWholeDecimal(field, text, from, to, pastedText, whole) != WholeNumber::NOT_WHOLE)
-        return whole;
+    if (TakesWholeDecimal(field, text, from, to, pastedText, edit) != WholeNumber::NOT_WHOLE)
+        return true;
     wxString plain;
     const wxString& pasted = LocaleNumberAsPlain(field, pastedText, plain);
     if (field.layout.Unmasked())
-        return Op(EditOp::REPLACE, from, to, WithoutControlChars(StorableText(pasted)));
+    {
+        edit = Op(EditOp::REPLACE, from, to, WithoutControlChars(StorableText(pasted)));
+        return true;
+    }
     wxString number;
     KeyEdit signRefused;
     if (TakesWholeNumber(field, text, from, to, pasted, number, signRefused))
-        return NumberShown(field.layout, text, number, signRefused);
-    return LayPasted(field, text, from, to, pasted, field.layout.laying);
+    {
+        edit = NumberShown(field.layout, text, number, signRefused);
+        return true;
+    }
+    LayPastedText(field, text, from, to, pasted, field.layout.laying, laid);
+    return false;
+}
+
+KeyEdit PasteOver(const FieldState& field, const wxString& text, long from, long to, const wxString& pasted)
+{
+    KeyEdit edit;
+    PastedText laid;
+    if (PasteOverEdit(field, text, from, to, pasted, edit, laid))
+        return edit;
+    edit = ReplaceDifference(text, laid.text, laid.caret);
+    CarryRefusal(edit, laid.refusal);
+    return edit;
 }
 
 } // namespace
@@ -838,13 +848,20 @@ KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
     FieldState was{field.layout, static_cast<long>(head), static_cast<long>(before.length()),
                    field.processTab};
     was.numbers = field.numbers;
-    wxString fixed = before;
-    long fixedCaret = static_cast<long>(head);
-    const KeyEdit pasted = PasteOver(was, before, static_cast<long>(head),
-                                        static_cast<long>(removedEnd), after.Mid(head, inserted));
-    SimulateEdit(field.layout, pasted, fixed, fixedCaret);
-    KeyEdit edit = ReplaceDifference(after, fixed, fixedCaret);
-    CarryRefusal(edit, pasted);
+    // A text laid slot by slot is the fixed text itself; an edit is applied to a copy.
+    KeyEdit pasted;
+    PastedText laid;
+    if (PasteOverEdit(was, before, static_cast<long>(head), static_cast<long>(removedEnd), after.Mid(head, inserted),
+                      pasted, laid))
+    {
+        laid.text = before;
+        laid.caret = static_cast<long>(head);
+        SimulateEdit(field.layout, pasted, laid.text, laid.caret);
+        CarryRefusal(laid.refusal, pasted);
+    }
+    const long fixedCaret = std::clamp(laid.caret, 0L, static_cast<long>(laid.text.length()));
+    KeyEdit edit = ReplaceDifference(after, laid.text, fixedCaret);
+    CarryRefusal(edit, laid.refusal);
     return edit;
 }
 
