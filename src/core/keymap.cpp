@@ -801,8 +801,14 @@ wxString PasteIntoMask(const MaskLayout& layout, const wxString& text, KeyEdit* 
     field.numbers = numbers;
     KeyEdit edit;
     const WholeNumber whole = TakesWholeDecimal(field, laid, 0, length, text, edit);
-    if (whole == WholeNumber::NOT_WHOLE)
-        edit = EditForPaste(field, laid, 0, length, text);
+    // A text laid slot by slot is the answer itself; an edit is applied to the bare mask.
+    PastedText pasted;
+    if (whole == WholeNumber::NOT_WHOLE && !PasteOverEdit(field, laid, 0, length, text, edit, pasted))
+    {
+        if (refusal != nullptr)
+            CarryRefusal(*refusal, pasted.refusal);
+        return pasted.text;
+    }
     if (refusal != nullptr)
         CarryRefusal(*refusal, edit);
     if (whole == WholeNumber::REFUSED && current != nullptr)
