@@ -311,7 +311,7 @@ void MaskTextCtrl::ShowPlaceholderNow()
 {
     Private& state = *m_private;
     // An input mask's empty slots show its blank, as Qt's do: the placeholder settings are the kinds'.
-    const wxUniChar shown = state.layout.input ? state.layout.blank
+    const wxUniChar shown = state.layout.showsOwnBlank ? state.layout.blank
                             : state.settings.placeholdersWhileFocused && !state.focused ? wxUniChar(MASK_HIDDEN_PLACEHOLDER)
                                                                                 : state.settings.placeholder;
     const wxUniChar point = state.settings.localeNumbers ? LocaleNumberChars(state.layout.kind).point : wxUniChar(MASK_POINT);

@@ -285,48 +285,48 @@ KeyEdit ShiftIn(const FieldState& field, wxUniChar digit, long p)
     return ReplaceDifference(*field.text, display, caret);
 }
 
-// One character typed into an input mask's field at p, as Qt's maskString
-// lays it (LayInputText): the slot that takes it gets it, the positions it
-// passes keep what they show, and the caret goes on to the next slot.
-KeyEdit TypeInput(const FieldState& field, wxUniChar ch, long p)
+// One character typed at p, laid as PlaceChar lays it: into the slot that
+// takes it, the caret after it as the layout moves it; a literal that is the
+// character passed. The kinds' slots all take what EditForChar let through;
+// a character on a kind's literal is refused and passes it, or, with
+// skipLiterals, goes on to the next slot.
+KeyEdit TypeChar(const FieldState& field, wxUniChar ch, long p)
 {
     const MaskLayout& layout = field.layout;
-    const long length = std::min(layout.Length(), field.last);
-    long i = p;
-    // The literals at the caret are passed; one that is the character uses it up.
-    while (i < length && !layout.IsSlot(i))
-    {
-        if (layout.positions[static_cast<size_t>(i)].ch == ch)
-            return MoveTo(NextSlotFrom(layout, i + 1));
-        ++i;
-    }
-    // A refused character still passes those literals, as Qt's caret does.
-    KeyEdit passed;
-    if (i > p)
-        passed = MoveTo(NextSlotFrom(layout, i));
-    if (i >= length)
-        return Refuse(MaskRefusal::PAST_END, ch, p, passed);
-    const auto put = [&](long slot) {
-        return OpThenMoveTo(EditOp::REPLACE, slot, slot + 1,
-                            wxString(layout.Converted(static_cast<size_t>(slot), ch)),
-                            NextSlotFrom(layout, slot + 1));
+    const CharPlace place = PlaceChar(layout, p, ch, layout.Length(), std::min(layout.Length(), field.last),
+                                      layout.laying.seeksSlot, field.skipLiterals, true);
+    const auto caretAt = [&layout](long pos) {
+        return layout.laying.caretToNextSlot ? NextSlotFrom(layout, pos) : pos;
     };
-    if (layout.Takes(static_cast<size_t>(i), ch))
-        return put(i);
-    for (long n = i; n < length; ++n)
+    switch (place.outcome)
     {
-        const MaskPosition& at = layout.positions[static_cast<size_t>(n)];
-        if (at.cls != SlotClass::LITERAL || at.ch != ch)
-            continue;
-        // The literal just passed is no new one to go past (Qt's test).
-        if (i > 0 && !layout.IsSlot(i - 1) && layout.positions[static_cast<size_t>(i - 1)].ch == ch)
-            return Refuse(MaskRefusal::NOT_OF_KIND, ch, p, passed);
-        return MoveTo(NextSlotFrom(layout, n + 1));
+        case CharPlace::Outcome::PUT:
+        {
+            KeyEdit edit = Op(EditOp::REPLACE, place.slot, place.slot + 1,
+                              wxString(layout.Put(static_cast<size_t>(place.slot), ch)));
+            if (layout.laying.caretToNextSlot)
+            {
+                edit.caretMove = CaretMove::TO_POSITION;
+                edit.caret = NextSlotFrom(layout, place.slot + 1);
+            }
+            return edit;
+        }
+        case CharPlace::Outcome::PASSED:
+            return MoveTo(caretAt(place.next));
+        case CharPlace::Outcome::ON_LITERAL:
+            // The character only moves the caret past the literal, and is told as
+            // left out; at the end it stays.
+            if (p >= field.last)
+                return Refuse(MaskRefusal::PAST_END, ch, p, MoveTo(p));
+            return Refuse(MaskRefusal::ON_LITERAL, ch, p, MoveTo(p + 1));
+        case CharPlace::Outcome::REFUSED:
+        case CharPlace::Outcome::AT_END:
+            break;
     }
-    for (long n = i + 1; n < length; ++n)
-        if (layout.IsSlot(n) && layout.Takes(static_cast<size_t>(n), ch))
-            return put(n);
-    return Refuse(MaskRefusal::NOT_OF_KIND, ch, p, passed);
+    // A refused character still passes the literals it met, as Qt's caret does.
+    const KeyEdit passed = place.passed > p ? MoveTo(caretAt(place.passed)) : KeyEdit();
+    return Refuse(place.outcome == CharPlace::Outcome::AT_END ? MaskRefusal::PAST_END : MaskRefusal::NOT_OF_KIND,
+                  ch, p, passed);
 }
 
 } // namespace
@@ -340,29 +340,12 @@ KeyEdit EditForInsert(const FieldState& field, wxUniChar ch)
         return Refuse(MaskRefusal::NOT_OF_KIND, ch, p);
     if (layout.Unmasked())
         return Op(EditOp::WRITE, 0, 0, wxString(ch));
-    if (layout.input)
-        return TypeInput(field, ch, p);
     if (layout.signedKind && (ch == '-' || ch == '+'))
         return Op(EditOp::REPLACE, 0, 1, wxString(ch));
     if (field.numberFromRight && field.text != nullptr && ch >= '0' && ch <= '9' &&
         TakesDigitFromRight(layout, p))
         return ShiftIn(field, ch, p);
-    if (IsSlot(layout, p))
-        return Op(EditOp::REPLACE, p, p + 1, wxString(ch));
-    // The literal's own character steps over it, as in a paste: «(» typed at «(».
-    if (IsLiteralAt(layout, p, ch))
-        return MoveTo(p + 1);
-    if (field.skipLiterals)
-    {
-        const long slot = NextSlot(layout, p, field.last);
-        return slot < 0 ? Refuse(MaskRefusal::PAST_END, ch, p)
-                        : Op(EditOp::REPLACE, slot, slot + 1, wxString(ch));
-    }
-    // On a literal the character only moves the caret past it, and is told as
-    // left out; at the end it stays.
-    if (p >= field.last)
-        return Refuse(MaskRefusal::PAST_END, ch, p, MoveTo(p));
-    return Refuse(MaskRefusal::ON_LITERAL, ch, p, MoveTo(p + 1));
+    return TypeChar(field, ch, p);
 }
 
 namespace
@@ -450,19 +433,43 @@ const wxString& LocaleNumberAsPlain(const FieldState& field, const wxString& pas
     return plain;
 }
 
-// The slot-by-slot paste that EditForPaste describes.
-KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long to, const wxString& pasted)
+// A text pasted in: the field's text after it, the caret, the first refusal.
+struct PastedText
 {
-    // The selection's slots emptied in place: EditForCut's rule.
-    const MaskLayout& layout = field.layout;
-    wxString after = text;
-    EmptySlots(layout, after, from, to);
-    long caret = from;
-    const long length = static_cast<long>(after.length());
+    wxString text;
+    long caret = 0;
     KeyEdit refusal;
-    const auto refuse = [&refusal](MaskRefusal why, wxUniChar ch, long at) {
+};
+
+// The paste that EditForPaste describes, laid character by character by
+// PlaceChar under the rules given (the layout's, or the kinds' slot by slot),
+// into `laid`, made in place.
+void LayPastedText(const FieldState& field, const wxString& text, long from, long to, const wxString& pastedText,
+                   const LayingRules& rules, PastedText& laid)
+{
+    const MaskLayout& layout = field.layout;
+    wxString& after = laid.text;
+    if (rules.pasteShapesText)
+    {
+        after = text.Left(static_cast<size_t>(layout.Length()));
+        after += layout.bare.substr(after.length());
+        from = std::min(from, layout.Length());
+    }
+    else
+        after = text;
+    // The selection's slots emptied in place: EditForCut's rule.
+    EmptySlots(layout, after, from, to);
+    wxString typable;
+    if (rules.pasteDropsUnstorable)
+        typable = WithoutControlChars(StorableText(pastedText));
+    const wxString& pasted = rules.pasteDropsUnstorable ? typable : pastedText;
+    long& caret = laid.caret;
+    caret = from;
+    const long length = static_cast<long>(after.length());
+    KeyEdit& refusal = laid.refusal;
+    const auto refuse = [&](MaskRefusal why, wxUniChar ch, long at) {
         if (refusal.refusal == MaskRefusal::NONE)
-            refusal = Refuse(why, ch, at);
+            refusal = Refuse(why, ch, rules.pasteRefusesAtStart ? from : at);
     };
     const bool signedKind = layout.signedKind;
     const CharTest accepts = layout.kindChars;
@@ -470,14 +477,24 @@ KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long 
     const long shaped = std::min(length, layout.Length());
     const MaskPosition* const mask = layout.positions.data();
     const bool decimalKind = layout.decimal;
+    const bool single = pasted.length() == 1;
     for (wxUniChar ch : pasted)
     {
         // The literal at the caret steps over itself, so that text carrying the
         // mask's literals ("2009/12/34" into «____/__/__») lands in place.
         // So does the locale's point at the mask's: the field's text as shown
         // with it («____12,50€») reads back as itself.
-        if (caret < shaped && mask[caret].cls == SlotClass::LITERAL &&
-            (mask[caret].ch == ch || (decimalKind && mask[caret].ch == MASK_POINT && ch == field.numbers.point)))
+        const CharPlace place = PlaceChar(layout, caret, ch, shaped, shaped, rules.seeksSlot, true, single);
+        // The literals passed on the way are laid as themselves.
+        for (long i = caret; i < place.passed; ++i)
+            after[static_cast<size_t>(i)] = mask[i].ch;
+        if (place.outcome == CharPlace::Outcome::PASSED)
+        {
+            caret = place.next;
+            continue;
+        }
+        if (decimalKind && ch == field.numbers.point && caret < shaped && mask[caret].cls == SlotClass::LITERAL &&
+            mask[caret].ch == MASK_POINT)
         {
             ++caret;
             continue;
@@ -503,25 +520,31 @@ KeyEdit LaySlots(const FieldState& field, const wxString& text, long from, long 
             caret = std::min(1L, length);
             continue;
         }
-        const long slot = NextSlot(layout, caret, length);
-        if (slot < 0)
+        // Where the rules seek no slot, the one a character finds does not
+        // depend on it: a kind's slots all take the same.
+        if (place.outcome != CharPlace::Outcome::PUT)
         {
-            refuse(MaskRefusal::PAST_END, ch, caret);
+            refuse(place.outcome == CharPlace::Outcome::REFUSED ? MaskRefusal::NOT_OF_KIND : MaskRefusal::PAST_END,
+                   ch, caret);
+            caret = place.passed;
+            if (place.outcome == CharPlace::Outcome::REFUSED)
+                continue;
             break;
         }
-        after[slot] = ch;
-        caret = slot + 1;
+        after[static_cast<size_t>(place.slot)] =
+            rules.convertsCase ? layout.Converted(static_cast<size_t>(place.slot), ch) : ch;
+        caret = place.next;
     }
-    KeyEdit edit = ReplaceDifference(text, after, caret);
-    CarryRefusal(edit, refusal);
-    return edit;
+    if (rules.caretToNextSlot)
+        caret = NextSlotFrom(layout, caret);
 }
 
 } // namespace
 
-// LaySlots's steps for each character, told apart without laying any: a
-// literal's own character steps over that literal, a blank or a character of
-// the kind goes into the slot under it, and a sign at position 0 is the sign.
+// LayPastedText's steps for each character under the kinds' rules, told apart
+// without laying any: a literal's own character steps over that literal, a
+// blank or a character of the kind goes into the slot under it, and a sign at
+// position 0 is the sign.
 bool RelaysInPlace(const MaskLayout& layout, const wxString& display)
 {
     const size_t length = layout.positions.size();
@@ -559,11 +582,10 @@ bool RelaysInPlace(const MaskLayout& layout, const wxString& display)
 
 bool RelaysAsLaid(const MaskLayout& layout, const wxString& display)
 {
-    wxString again = layout.bare;
-    long caret = 0;
-    const long length = static_cast<long>(again.length());
-    SimulateEdit(layout, LaySlots(FieldState{layout, 0, length, false}, again, 0, length, display), again, caret);
-    return again == display;
+    const long length = static_cast<long>(layout.bare.length());
+    PastedText laid;
+    LayPastedText(FieldState{layout, 0, length, false}, layout.bare, 0, length, display, LayingRules(), laid);
+    return laid.text == display;
 }
 
 namespace
@@ -719,48 +741,42 @@ WholeNumber TakesWholeDecimal(const FieldState& field, const wxString& text, lon
     return WholeNumber::SHOWN;
 }
 
-// A paste into an input mask's field, as Qt's: the selection's slots emptied,
-// then the text laid in from its start by LayInputText over what the field
-// shows; the caret goes on to the next slot. Control characters are left out
-// without a word, as in the kinds' paste.
-KeyEdit PasteInput(const FieldState& field, const wxString& text, long from, long to, const wxString& pasted)
-{
-    const MaskLayout& layout = field.layout;
-    wxString after = text.Left(static_cast<size_t>(layout.Length()));
-    after += layout.bare.substr(after.length());
-    from = std::min(from, layout.Length());
-    EmptySlots(layout, after, from, to);
-    const wxString typable = WithoutControlChars(StorableText(pasted));
-    size_t refused = wxString::npos;
-    bool atEnd = false;
-    const wxString laid = LayInputText(layout, from, typable, after, &refused, &atEnd);
-    after.replace(static_cast<size_t>(from), laid.length(), laid);
-    const long caret = NextSlotFrom(layout, from + static_cast<long>(laid.length()));
-    KeyEdit edit = ReplaceDifference(text, after, caret);
-    if (refused != wxString::npos)
-        CarryRefusal(edit, Refuse(atEnd ? MaskRefusal::PAST_END : MaskRefusal::NOT_OF_KIND, typable[refused], from));
-    return edit;
-}
-
 // The paste's rules over [from, to), which the clipboard and the changes the
-// key map did not make share.
-KeyEdit PasteOver(const FieldState& field, const wxString& text, long from, long to, const wxString& pastedText)
+// key map did not make share: true with the edit in `edit` where the text is
+// taken whole or free; false with the text laid slot by slot in `laid`.
+bool PasteOverEdit(const FieldState& field, const wxString& text, long from, long to, const wxString& pastedText,
+                   KeyEdit& edit, PastedText& laid)
 {
     ClampSelection(field, from, to);
-    KeyEdit whole;
-    if (TakesWholeDecimal(field, text, from, to, pastedText, whole) != WholeNumber::NOT_WHOLE)
-        return whole;
+    if (TakesWholeDecimal(field, text, from, to, pastedText, edit) != WholeNumber::NOT_WHOLE)
+        return true;
     wxString plain;
     const wxString& pasted = LocaleNumberAsPlain(field, pastedText, plain);
     if (field.layout.Unmasked())
-        return Op(EditOp::REPLACE, from, to, WithoutControlChars(StorableText(pasted)));
+    {
+        edit = Op(EditOp::REPLACE, from, to, WithoutControlChars(StorableText(pasted)));
+        return true;
+    }
     wxString number;
     KeyEdit signRefused;
     if (TakesWholeNumber(field, text, from, to, pasted, number, signRefused))
-        return NumberShown(field.layout, text, number, signRefused);
-    if (field.layout.input)
-        return PasteInput(field, text, from, to, pasted);
-    return LaySlots(field, text, from, to, pasted);
+    {
+        edit = NumberShown(field.layout, text, number, signRefused);
+        return true;
+    }
+    LayPastedText(field, text, from, to, pasted, field.layout.laying, laid);
+    return false;
+}
+
+KeyEdit PasteOver(const FieldState& field, const wxString& text, long from, long to, const wxString& pasted)
+{
+    KeyEdit edit;
+    PastedText laid;
+    if (PasteOverEdit(field, text, from, to, pasted, edit, laid))
+        return edit;
+    edit = ReplaceDifference(text, laid.text, laid.caret);
+    CarryRefusal(edit, laid.refusal);
+    return edit;
 }
 
 } // namespace
@@ -785,8 +801,14 @@ wxString PasteIntoMask(const MaskLayout& layout, const wxString& text, KeyEdit* 
     field.numbers = numbers;
     KeyEdit edit;
     const WholeNumber whole = TakesWholeDecimal(field, laid, 0, length, text, edit);
-    if (whole == WholeNumber::NOT_WHOLE)
-        edit = EditForPaste(field, laid, 0, length, text);
+    // A text laid slot by slot is the answer itself; an edit is applied to the bare mask.
+    PastedText pasted;
+    if (whole == WholeNumber::NOT_WHOLE && !PasteOverEdit(field, laid, 0, length, text, edit, pasted))
+    {
+        if (refusal != nullptr)
+            CarryRefusal(*refusal, pasted.refusal);
+        return pasted.text;
+    }
     if (refusal != nullptr)
         CarryRefusal(*refusal, edit);
     if (whole == WholeNumber::REFUSED && current != nullptr)
@@ -832,13 +854,20 @@ KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
     FieldState was{field.layout, static_cast<long>(head), static_cast<long>(before.length()),
                    field.processTab};
     was.numbers = field.numbers;
-    wxString fixed = before;
-    long fixedCaret = static_cast<long>(head);
-    const KeyEdit pasted = PasteOver(was, before, static_cast<long>(head),
-                                        static_cast<long>(removedEnd), after.Mid(head, inserted));
-    SimulateEdit(field.layout, pasted, fixed, fixedCaret);
-    KeyEdit edit = ReplaceDifference(after, fixed, fixedCaret);
-    CarryRefusal(edit, pasted);
+    // A text laid slot by slot is the fixed text itself; an edit is applied to a copy.
+    KeyEdit pasted;
+    PastedText laid;
+    if (PasteOverEdit(was, before, static_cast<long>(head), static_cast<long>(removedEnd), after.Mid(head, inserted),
+                      pasted, laid))
+    {
+        laid.text = before;
+        laid.caret = static_cast<long>(head);
+        SimulateEdit(field.layout, pasted, laid.text, laid.caret);
+        CarryRefusal(laid.refusal, pasted);
+    }
+    const long fixedCaret = std::clamp(laid.caret, 0L, static_cast<long>(laid.text.length()));
+    KeyEdit edit = ReplaceDifference(after, laid.text, fixedCaret);
+    CarryRefusal(edit, laid.refusal);
     return edit;
 }
 
@@ -895,7 +924,7 @@ KeyEdit TypeOverSelection(const FieldState& field, wxUniChar ch)
     const wxString& text = *field.text;
     const MaskLayout& layout = field.layout;
     const bool sign = layout.signedKind && (ch == '-' || ch == '+');
-    if (!layout.input && !sign && !IsLiteralAt(layout, from, ch))
+    if (!layout.laying.seeksSlot && !sign && !IsLiteralAt(layout, from, ch))
     {
         // A selection of literals alone has no slot for the character.
         at.caret = NextSlot(layout, from, to);
@@ -1042,7 +1071,7 @@ KeyEdit EditForChar(const FieldState& field, int keyCode, wxUniChar unicodeKey, 
     ClampSelection(field, from, to);
     const bool selected = from < to;
     const long at = selected ? from : p;
-    if (!layout.input && !layout.kindChars(ch) && !IsLiteralAt(layout, at, ch))
+    if (!layout.laying.seeksSlot && !layout.kindChars(ch) && !IsLiteralAt(layout, at, ch))
         return Refuse(MaskRefusal::NOT_OF_KIND, ch, at);
     return selected ? TypeOverSelection(field, ch) : EditForInsert(field, ch);
 }

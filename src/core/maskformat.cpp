@@ -290,7 +290,7 @@ static wxString LaidInput(const MaskLayout& layout, const wxString& text)
 
 wxString RenderNormalised(const MaskLayout& layout, const wxString& raw)
 {
-    if (layout.input)
+    if (layout.valueLaidAsTyped)
         return LaidInput(layout, raw);
     if (layout.source.empty() && layout.fill != MaskFill::APPEND)
         return raw;
@@ -339,7 +339,7 @@ Rendering RenderValue(const MaskLayout& layout, const wxString& value)
     // What a native field cannot hold is dropped, as typing drops it.
     wxString storable = StorableText(value);
     Rendering rendering;
-    if (layout.input)
+    if (layout.valueLaidAsTyped)
     {
         Keep(rendering.display, LaidInput(layout, storable));
         Keep(rendering.value, ExtractRawValue(layout, rendering.display));
@@ -516,7 +516,7 @@ wxString TidyDisplay(const MaskLayout& layout, const wxString& text)
     // Without a mask only a decimal kind's number is normalised; any other text is its own raw value.
     if (layout.Unmasked() && !layout.decimal)
         return text;
-    if (!layout.input)
+    if (!layout.tidyKeepsHeldText)
         return RenderNormalised(layout, ExtractRawValue(layout, text));
     if (KeepsMaskShape(layout, text))
     {

@@ -96,6 +96,7 @@ MaskLayout CompileMask(int kind, const wxString& mask)
     MaskLayout layout;
     layout.kind = kind;
     layout.source = mask;
+    layout.freeText = mask.empty();
     layout.shape = mask;
     layout.fill = FillOf(kind);
     layout.decimal = IsDecimalKind(kind);
@@ -152,6 +153,17 @@ MaskLayout CompileInputMask(const wxString& inputMask)
     layout.input = true;
     layout.caretSkipsLiterals = true;
     layout.deleteEmptiesSlot = true;
+    layout.laying.seeksSlot = true;
+    layout.laying.caretToNextSlot = true;
+    layout.laying.convertsCase = true;
+    layout.laying.pasteShapesText = true;
+    layout.laying.pasteDropsUnstorable = true;
+    layout.laying.pasteRefusesAtStart = true;
+    layout.valueLaidAsTyped = true;
+    layout.tidyKeepsHeldText = true;
+    layout.missingUnlessHeld = true;
+    layout.describedBySlotClass = true;
+    layout.showsOwnBlank = true;
     layout.source = inputMask;
     layout.fill = MaskFill::LEFT;
     layout.kindChars = AcceptedChars(MASK_NONE);
@@ -212,83 +224,90 @@ long PrevSlotFrom(const MaskLayout& layout, long pos)
     return 0;
 }
 
+CharPlace PlaceChar(const MaskLayout& layout, long pos, wxUniChar ch, long underEnd, long end, bool seek,
+                    bool carry, bool single)
+{
+    const MaskPosition* const at = layout.positions.data();
+    const long length = layout.Length();
+    const auto literal = [&](long n) { return n < length && at[n].cls == SlotClass::LITERAL; };
+    CharPlace place;
+    place.passed = place.next = pos;
+    const auto outcome = [&place](CharPlace::Outcome what, long slot, long next) {
+        place.outcome = what;
+        place.slot = slot;
+        place.next = next;
+        return place;
+    };
+    if (!seek)
+    {
+        if (pos < underEnd && literal(pos) && at[pos].ch == ch)
+            return outcome(CharPlace::Outcome::PASSED, -1, pos + 1);
+        if (pos < underEnd && layout.IsSlot(pos))
+            return outcome(CharPlace::Outcome::PUT, pos, pos + 1);
+        if (!carry)
+            return outcome(CharPlace::Outcome::ON_LITERAL, -1, pos);
+        const long slot = NextSlotFrom(layout, pos);
+        return slot < end ? outcome(CharPlace::Outcome::PUT, slot, slot + 1)
+                          : outcome(CharPlace::Outcome::AT_END, -1, pos);
+    }
+    long i = pos;
+    for (; i < std::min(end, underEnd) && literal(i); ++i)
+        if (at[i].ch == ch)
+        {
+            place.passed = i + 1;
+            return outcome(CharPlace::Outcome::PASSED, -1, i + 1);
+        }
+    place.passed = i;
+    if (i >= end)
+        return outcome(CharPlace::Outcome::AT_END, -1, i);
+    if (layout.Takes(static_cast<size_t>(i), ch))
+        return outcome(CharPlace::Outcome::PUT, i, i + 1);
+    // The literal it names, first: «12-» typed into «__-__» goes past the dash.
+    for (long n = i; n < end; ++n)
+        if (literal(n) && at[n].ch == ch)
+        {
+            // Qt: one character typed just after that very literal changes nothing.
+            if (single && i > 0 && literal(i - 1) && at[i - 1].ch == ch)
+                return outcome(CharPlace::Outcome::REFUSED, -1, i);
+            return outcome(CharPlace::Outcome::PASSED, -1, n + 1);
+        }
+    for (long n = i + 1; n < end; ++n)
+        if (!literal(n) && layout.Takes(static_cast<size_t>(n), ch))
+            return outcome(CharPlace::Outcome::PUT, n, n + 1);
+    return outcome(CharPlace::Outcome::REFUSED, -1, i);
+}
+
 wxString LayInputText(const MaskLayout& layout, long pos, const wxString& text, const wxString& fill,
                       size_t* firstRefused, bool* refusedAtEnd)
 {
     const long length = layout.Length();
     size_t refused = wxString::npos;
     bool atEnd = false;
-    const auto refuse = [&](size_t index, bool end) {
-        if (refused == wxString::npos)
-        {
-            refused = index;
-            atEnd = end;
-        }
-    };
     const auto filled = [&](long i) {
         return static_cast<size_t>(i) < fill.length() ? fill[static_cast<size_t>(i)]
                                                        : layout.bare[static_cast<size_t>(i)];
     };
     wxString laid;
     long i = std::max(pos, 0L);
-    size_t index = 0;
-    for (; index < text.length() && i < length; )
+    const bool single = text.length() == 1;
+    for (size_t index = 0; index < text.length(); ++index)
     {
-        const wxUniChar ch = text[index];
-        const MaskPosition& at = layout.positions[static_cast<size_t>(i)];
-        if (at.cls == SlotClass::LITERAL)
+        const CharPlace place = PlaceChar(layout, i, text[index], length, length, true, true, single);
+        for (; i < place.passed; ++i)
+            laid += layout.positions[static_cast<size_t>(i)].ch;
+        for (; i < place.next; ++i)
+            laid += i == place.slot ? layout.Put(static_cast<size_t>(i), text[index]) : filled(i);
+        if (place.outcome == CharPlace::Outcome::AT_END || place.outcome == CharPlace::Outcome::REFUSED)
         {
-            laid += at.ch;
-            if (ch == at.ch)
-                ++index;
-            ++i;
-            continue;
-        }
-        if (layout.Takes(static_cast<size_t>(i), ch))
-        {
-            laid += layout.Converted(static_cast<size_t>(i), ch);
-            ++i;
-            ++index;
-            continue;
-        }
-        // The literal it names, first: «12-» typed into «__-__» goes past the dash.
-        long n = i;
-        while (n < length && !(layout.positions[static_cast<size_t>(n)].cls == SlotClass::LITERAL &&
-                               layout.positions[static_cast<size_t>(n)].ch == ch))
-            ++n;
-        if (n < length)
-        {
-            // Qt: one character typed just after that very literal changes nothing.
-            const bool justPassed = text.length() == 1 && i > 0 &&
-                                    layout.positions[static_cast<size_t>(i - 1)].cls == SlotClass::LITERAL &&
-                                    layout.positions[static_cast<size_t>(i - 1)].ch == ch;
-            if (!justPassed)
+            if (refused == wxString::npos)
             {
-                for (long k = i; k <= n; ++k)
-                    laid += filled(k);
-                i = n + 1;
+                refused = index;
+                atEnd = place.outcome == CharPlace::Outcome::AT_END;
             }
-            else
-                refuse(index, false);
-            ++index;
-            continue;
+            if (place.outcome == CharPlace::Outcome::AT_END)
+                break;
         }
-        n = i;
-        while (n < length && !(layout.IsSlot(n) && layout.Takes(static_cast<size_t>(n), ch)))
-            ++n;
-        if (n < length)
-        {
-            for (long k = i; k < n; ++k)
-                laid += filled(k);
-            laid += layout.Converted(static_cast<size_t>(n), ch);
-            i = n + 1;
-        }
-        else
-            refuse(index, false);
-        ++index;
     }
-    if (index < text.length())
-        refuse(index, true);
     if (firstRefused != nullptr)
         *firstRefused = refused;
     if (refusedAtEnd != nullptr)

@@ -49,6 +49,33 @@ enum class SlotCase : unsigned char
     LOWER
 };
 
+/// How typed and pasted characters are laid into the slots (PlaceChar, and
+/// the paste around it), decided when the mask is compiled.
+struct LayingRules
+{
+    /// A character that the position it is laid at does not take is carried
+    /// ahead, as Qt's maskString carries it: past the literals (one that is the
+    /// character used up), past a literal it names, into the next slot that
+    /// takes it. Else a typed one is refused there (the kind's class asked once
+    /// for every slot) and a pasted one goes into the next slot.
+    bool seeksSlot = false;
+    /// A character put into a slot moves the caret on past the literals to the
+    /// next slot (Qt's cursor); else just after the slot.
+    bool caretToNextSlot = false;
+    /// A character put into a slot takes the slot's case (Qt's ">" and "<");
+    /// else it goes in as given.
+    bool convertsCase = false;
+    /// A paste lays into the text cut or padded with the bare mask to the
+    /// mask's length, as Qt's field always holds it; else into the text as it stands.
+    bool pasteShapesText = false;
+    /// A paste leaves out the characters no field can hold without a word, as it
+    /// leaves out the control characters; else it tells the first.
+    bool pasteDropsUnstorable = false;
+    /// A paste tells its refusal at the selection's start; else where the
+    /// character was to go.
+    bool pasteRefusesAtStart = false;
+};
+
 /// One position of the field.
 struct MaskPosition
 {
@@ -63,13 +90,32 @@ struct MaskLayout
 {
     int kind = MASK_NONE;   ///< The kind it came from (MASK_NONE for an input mask).
     wxString source;        ///< The mask as given: the kind's mask or the input mask.
-    bool input = false;     ///< Read from Qt's input-mask syntax.
+    /// Read from Qt's input-mask syntax: which the control's GetInputMask gives
+    /// back. The rules ask the properties below, decided when the mask is compiled.
+    bool input = false;
     /// Left, Right and Backspace step over the literals to the slots (Qt's caret);
     /// else the caret moves one position.
     bool caretSkipsLiterals = false;
     /// Delete with the caret alone empties the slot at the caret (Qt's del);
     /// else it empties the whole field.
     bool deleteEmptiesSlot = false;
+    LayingRules laying;     ///< How typing and pasting lay characters in.
+    /// A value goes in as typed text is laid in, passing the literals it meets
+    /// (Qt's setText); else as the kind's fill lays it.
+    bool valueLaidAsTyped = false;
+    /// A tidy keeps a text of the mask's shape whose slots all hold what they
+    /// may, as Qt's field keeps its text; else the raw value is laid in again.
+    bool tidyKeepsHeldText = false;
+    /// A slot is missing unless it holds a character it may hold (Qt's
+    /// hasAcceptableInput; an optional slot may hold the blank); else a slot
+    /// is missing when it shows the blank.
+    bool missingUnlessHeld = false;
+    /// The mask is told slot class by slot class; else by the kind's words.
+    bool describedBySlotClass = false;
+    /// The empty slots show the mask's own blank, never the field's placeholder setting.
+    bool showsOwnBlank = false;
+    /// No mask at all: the text is free.
+    bool freeText = false;
     /// Per position, the kinds' notation: MASK_SLOT for a slot, else the literal
     /// (a kind's own mask; an input mask's literal "#" stands here too, so slots
     /// are told by positions, never by this text).
@@ -90,7 +136,7 @@ struct MaskLayout
     /// The field's length in positions.
     long Length() const { return static_cast<long>(positions.size()); }
     /// Whether the field has no mask at all: the text is free (never an input mask).
-    bool Unmasked() const { return !input && positions.empty(); }
+    bool Unmasked() const { return freeText; }
     /// Whether pos is a slot of the mask; the end and beyond are no slots.
     bool IsSlot(long pos) const
     {
@@ -112,6 +158,8 @@ struct MaskLayout
     bool Takes(size_t pos, wxUniChar ch) const { return Holds(pos, ch); }
     /// The character as the slot at pos keeps it, its case converted.
     wxUniChar Converted(size_t pos, wxUniChar ch) const;
+    /// The character as a put into the slot at pos leaves it: converted where the laying converts case.
+    wxUniChar Put(size_t pos, wxUniChar ch) const { return laying.convertsCase ? Converted(pos, ch) : ch; }
 };
 
 /// The layout of a kind's mask: every "#" a required slot of the kind's class,
@@ -160,6 +208,37 @@ bool IsMaskEmpty(const MaskLayout& layout, const wxString& text);
 /// The number of required slots the text leaves empty or invalid.
 size_t MissingSlots(const MaskLayout& layout, const wxString& text);
 wxString DescribeMask(const MaskLayout& layout);
+
+/// Where one character laid into the layout at pos goes: the rule that typing
+/// a character, pasting a text and laying a value share.
+struct CharPlace
+{
+    enum class Outcome : unsigned char
+    {
+        PUT,        ///< Into `slot`.
+        PASSED,     ///< Used up by a literal that is the character.
+        REFUSED,    ///< Taken by no slot.
+        ON_LITERAL, ///< Standing on a literal, which takes it not (a kind's literal not carried past).
+        AT_END      ///< The laying's end reached first.
+    };
+    Outcome outcome = Outcome::REFUSED;
+    /// The end of the literals passed on the way (where the laying seeks a slot), each
+    /// laid as its own character; the positions from it to `next` keep what they show.
+    long passed = 0;
+    long slot = -1;  ///< PUT: the slot the character goes into.
+    long next = 0;   ///< Where laying goes on: past the slot or the literal it used.
+};
+
+/// The one laying rule. The position at pos is laid into only before
+/// underEnd: its literal that is the character steps over itself, its slot
+/// takes the character. Where `seek` (Qt's maskString), the literals
+/// are passed (one that is the character used up), then the slot takes the
+/// character, or it goes past the literal it names, or into the next slot
+/// that takes it, before end; `single` (one character typed) refuses the
+/// character that names the literal just before pos. Else, where `carry`, it
+/// goes on to the next slot before end; the kind's class is the caller's to ask.
+CharPlace PlaceChar(const MaskLayout& layout, long pos, wxUniChar ch, long underEnd, long end, bool seek,
+                    bool carry, bool single);
 
 /// Qt's maskString: the text laid into the layout from pos over `fill` (the
 /// field's text, or the bare mask for a new value). Each character goes into

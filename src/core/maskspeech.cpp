@@ -152,7 +152,7 @@ static wxString DescribeInput(const MaskLayout& layout)
 
 wxString DescribeMask(const MaskLayout& layout)
 {
-    if (layout.input)
+    if (layout.describedBySlotClass)
         return DescribeInput(layout);
     return DescribeMask(layout.kind, layout.source);
 }

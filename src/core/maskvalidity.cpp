@@ -26,24 +26,23 @@ bool IsAcceptableAt(const MaskLayout& layout, const wxString& text, size_t pos)
     return pos < text.length() && layout.Holds(pos, text[pos]);
 }
 
+// Whether the slot at pos counts as missing, as the layout counts it.
+bool IsMissingAt(const MaskLayout& layout, const wxString& text, size_t pos)
+{
+    return layout.missingUnlessHeld ? !IsAcceptableAt(layout, text, pos) : IsEmptySlotAt(layout, text, pos);
+}
+
 } // namespace
 
 long FirstEmptySlot(const MaskLayout& layout, const wxString& text)
 {
-    if (layout.input)
-    {
-        for (size_t i = 0; i < layout.positions.size(); ++i)
-            if (layout.positions[i].cls != SlotClass::LITERAL && !IsAcceptableAt(layout, text, i))
-                return static_cast<long>(i);
-        return wxNOT_FOUND;
-    }
     if (layout.decimal)
         return wxNOT_FOUND;
     // A right-aligned integer is whole once it holds a number, as a decimal one always does.
     if (layout.fill == MaskFill::RIGHT && !IsMaskEmpty(layout, text))
         return wxNOT_FOUND;
     for (size_t i = 0; i < layout.positions.size(); ++i)
-        if (layout.positions[i].cls != SlotClass::LITERAL && IsEmptySlotAt(layout, text, i))
+        if (layout.positions[i].cls != SlotClass::LITERAL && IsMissingAt(layout, text, i))
             return static_cast<long>(i);
     return wxNOT_FOUND;
 }
@@ -87,7 +86,7 @@ size_t MissingSlots(const MaskLayout& layout, const wxString& text)
     {
         if (layout.positions[i].cls == SlotClass::LITERAL)
             continue;
-        if (layout.input ? !IsAcceptableAt(layout, text, i) : IsEmptySlotAt(layout, text, i))
+        if (IsMissingAt(layout, text, i))
             ++missing;
     }
     return missing;
