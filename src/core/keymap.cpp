@@ -818,11 +818,6 @@ wxString PasteIntoMask(const MaskLayout& layout, const wxString& text, KeyEdit* 
     return laid;
 }
 
-wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text, KeyEdit* refusal,
-                       const NumberChars& numbers)
-{
-    return PasteIntoMask(CompileMask(kind, mask), text, refusal, numbers);
-}
 
 KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
                              const wxString& after)
@@ -970,11 +965,6 @@ KeyEdit TypePoint(const FieldState& field, long p)
 
 } // namespace
 
-KeyEdit EditForDeletedSelection(const wxString& mask, const wxString& before, long from, long to,
-                                const wxString& after)
-{
-    return EditForDeletedSelection(CompileMask(MASK_NONE, mask), before, from, to, after);
-}
 
 KeyEdit EditForDeletedSelection(const MaskLayout& layout, const wxString& before, long from, long to,
                                 const wxString& after)
@@ -1094,11 +1084,6 @@ void SetDisplay(wxString& text, long& caret, const wxString& display)
 
 } // namespace
 
-void SimulateEdit(int kind, const wxString& mask, const KeyEdit& edit,
-                  wxString& text, long& caret)
-{
-    SimulateEdit(CompileMask(kind, mask), edit, text, caret);
-}
 
 void SimulateEdit(const MaskLayout& layout, const KeyEdit& edit, wxString& text, long& caret)
 {

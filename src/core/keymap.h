@@ -12,7 +12,6 @@
 #include "core/masklayout.h"
 #include "core/numberchars.h"
 
-#include <memory>
 
 namespace maskctrl
 {
@@ -72,26 +71,9 @@ struct FieldState
           skipLiterals(skip), numberFromRight(fromRight)
     {
     }
-    /// A kind and its mask, compiled for this state (and its copies) alone.
-    FieldState(int kind, const wxString& mask, long fieldCaret, long fieldLast, bool tab,
-               bool skip = false, bool fromRight = false)
-        : owned(std::make_unique<const MaskLayout>(CompileMask(kind, mask))), layout(*owned),
-          caret(fieldCaret), last(fieldLast), processTab(tab), skipLiterals(skip),
-          numberFromRight(fromRight)
-    {
-    }
-    /// A copy of a state that owns its layout owns a copy of it.
-    FieldState(const FieldState& other)
-        : owned(other.owned ? std::make_unique<const MaskLayout>(*other.owned) : nullptr),
-          layout(owned ? *owned : other.layout), caret(other.caret), last(other.last),
-          processTab(other.processTab), skipLiterals(other.skipLiterals),
-          numberFromRight(other.numberFromRight), text(other.text),
-          selectionFrom(other.selectionFrom), selectionTo(other.selectionTo), numbers(other.numbers)
-    {
-    }
+    FieldState(const FieldState&) = default;
     FieldState& operator=(const FieldState&) = delete;
 
-    std::unique_ptr<const MaskLayout> owned; ///< The layout the second constructor compiled.
     const MaskLayout& layout; ///< The field's mask, read once.
     long caret;           ///< The caret position.
     long last;            ///< The text's length, the last caret position.
@@ -157,9 +139,7 @@ KeyEdit EditForPaste(const FieldState& field, const wxString& text, long from, l
 /// ChangeValue show in a masked field (SetValue(GetValue()) changes nothing).
 /// The first character left out, if any, goes to *refusal. A decimal field
 /// reads a number as `numbers` writes it, as EditForPaste does.
-wxString PasteIntoMask(int kind, const wxString& mask, const wxString& text,
-                       KeyEdit* refusal = nullptr, const NumberChars& numbers = NumberChars());
-/// The same over a layout; an input mask's field lays the text in as Qt's setText does.
+/// An input mask's field lays the text in as Qt's setText does.
 /// A decimal field refuses whole a text it reads as no number, or one too long
 /// for its slots: then *current, the text the field shows, is given back where
 /// the caller hands it in (the bare mask where not).
@@ -187,9 +167,6 @@ KeyEdit EditForForeignChange(const FieldState& field, const wxString& before,
 /// exactly [from, to) this is the edit that puts the deleted characters back
 /// where they were, the caret at `from`; otherwise, and without a mask, an edit
 /// with op NONE.
-KeyEdit EditForDeletedSelection(const wxString& mask, const wxString& before, long from, long to,
-                                const wxString& after);
-/// The same over a layout.
 KeyEdit EditForDeletedSelection(const MaskLayout& layout, const wxString& before, long from, long to,
                                 const wxString& after);
 
@@ -211,9 +188,6 @@ bool RelaysInPlace(const MaskLayout& layout, const wxString& display);
 /// What the toolkit's text operations make of an edit, for tests and tools that
 /// follow a field's text without a window. The operations that need the
 /// clipboard or a selection (COPY, CUT, PASTE, SELECT_ALL) leave the text as it is.
-void SimulateEdit(int kind, const wxString& mask, const KeyEdit& edit,
-                               wxString& text, long& caret);
-/// The same over a layout.
 void SimulateEdit(const MaskLayout& layout, const KeyEdit& edit, wxString& text, long& caret);
 
 } // namespace maskctrl

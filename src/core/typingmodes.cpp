@@ -18,26 +18,10 @@ long WholePartEnd(const MaskLayout& layout)
     return slot == wxString::npos ? -1 : static_cast<long>(slot + 1);
 }
 
-long WholePartEnd(int kind, const wxString& mask)
-{
-    return WholePartEnd(CompileMask(kind, mask));
-}
-
 bool TakesDigitFromRight(const MaskLayout& layout, long caret)
 {
     const long end = WholePartEnd(layout);
     return end >= 0 && caret >= 0 && caret <= end;
-}
-
-bool TakesDigitFromRight(int kind, const wxString& mask, long caret)
-{
-    return TakesDigitFromRight(CompileMask(kind, mask), caret);
-}
-
-bool ShiftDigitIn(int kind, const wxString& mask, const wxString& text, wxUniChar digit,
-                  wxString& display, long& caret)
-{
-    return ShiftDigitIn(CompileMask(kind, mask), text, digit, display, caret);
 }
 
 bool ShiftDigitIn(const MaskLayout& layout, const wxString& text, wxUniChar digit,

@@ -90,7 +90,8 @@ void Model::Apply(const Event& event)
     // A character typed over the selection empties its slots and goes in at
     // its start; one the field refuses leaves the selection.
     const wxString typedOver = text;
-    FieldState field{kind, mask, caret, last, false};
+    const MaskLayout layout = CompileMask(kind, mask);
+    FieldState field{layout, caret, last, false};
     field.text = &typedOver;
     field.selectionFrom = from;
     field.selectionTo = to;
@@ -122,7 +123,7 @@ void Model::Apply(const Event& event)
             break;
     }
     const wxString before = text;
-    SimulateEdit(kind, mask, edit, text, caret);
+    SimulateEdit(layout, edit, text, caret);
     // Every edit and caret move ends the selection; SetValue of the same text leaves it.
     const bool unchanged = edit.op == EditOp::NONE || (edit.op == EditOp::RERENDER && text == before);
     if (!unchanged || edit.caretMove != CaretMove::NONE)

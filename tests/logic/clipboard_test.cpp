@@ -186,7 +186,7 @@ TEST(PasteIntoMask, GivesBackWhatAFieldShows)
         {4, AMOUNT_MASK, "12a", U8("______.__€")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PasteIntoMask(c.kind, c.mask, c.text), c.shown) << c.text;
+        EXPECT_EQ(PasteIntoMask(CompileMask(c.kind, c.mask), c.text), c.shown) << c.text;
 }
 
 TEST(Cut, EmptiesTheSlotsAndKeepsTheLiterals)
@@ -214,21 +214,23 @@ TEST(Cut, EmptiesTheSlotsAndKeepsTheLiterals)
         field.Cut();
         EXPECT_TRUE(field.Shows(c.textAfter, c.from)) << c.name;
     }
-    const FieldState state{1, ALPHA_MASK, 3, 11, false};
+    const MaskLayout alpha = CompileMask(1, ALPHA_MASK);
+    const FieldState state{alpha, 3, 11, false};
     EXPECT_EQ(EditForCut(state, "ABCD-EFGHIJ", 3, 3).op, EditOp::NONE); // no selection, no cut
 }
 
 TEST(ClipboardKeys, NeedCtrlWithTheLetter)
 {
-    const FieldState masked{1, ALPHA_MASK, 0, 11, false};
+    const MaskLayout alpha = CompileMask(1, ALPHA_MASK), none = CompileMask(99, wxString()),
+                     amountLayout = CompileMask(4, AMOUNT_MASK);
+    const FieldState masked{alpha, 0, 11, false};
     EXPECT_EQ(EditForChar(masked, 1, 1, wxMOD_CONTROL).op, EditOp::SELECT_ALL);
     EXPECT_EQ(EditForChar(masked, 3, 3, wxMOD_CONTROL).op, EditOp::COPY);
     EXPECT_EQ(EditForChar(masked, 24, 24, wxMOD_CONTROL).op, EditOp::CUT);
     EXPECT_EQ(EditForChar(masked, 22, 22, wxMOD_CONTROL | wxMOD_SHIFT).op, EditOp::PASTE);
     EXPECT_EQ(EditForChar(masked, 'V', 'V', wxMOD_CONTROL).op, EditOp::PASTE);
     // The Insert and Delete pairs of the same three, in every field.
-    const wxString noMask;
-    const FieldState free{99, noMask, 0, 2, false};
+    const FieldState free{none, 0, 2, false};
     for (const FieldState* field : {&masked, &free})
     {
         EXPECT_EQ(EditForChar(*field, WXK_INSERT, WXK_NONE, wxMOD_CONTROL).op, EditOp::COPY);
@@ -240,7 +242,7 @@ TEST(ClipboardKeys, NeedCtrlWithTheLetter)
     }
     // A bare control code, or Ctrl with any other key, types nothing in any field;
     // Ctrl+Alt is AltGr, which types.
-    const FieldState amount{4, AMOUNT_MASK, 0, 10, false};
+    const FieldState amount{amountLayout, 0, 10, false};
     struct CtrlCase
     {
         const FieldState* field;

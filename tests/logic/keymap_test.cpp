@@ -109,9 +109,10 @@ TEST(KeyMap, TheMenuKeysGoOnToTheToolkit)
         {WXK_F10, 0, false},
         {WXK_F10, wxMOD_CONTROL | wxMOD_SHIFT, false},
     };
+    const MaskLayout alpha = CompileMask(1, ALPHA_MASK);
     for (const MenuCase& c : cases)
     {
-        const FieldState state{1, ALPHA_MASK, 3, 11, false};
+        const FieldState state{alpha, 3, 11, false};
         EXPECT_EQ(EditForChar(state, c.key, WXK_NONE, c.modifiers).op == EditOp::PASS_ON, c.passedOn)
             << "key " << c.key << " with " << c.modifiers;
     }
@@ -174,12 +175,13 @@ TEST(KeyMap, TypingOverwritesSlotsAndSkipsLiterals)
 
 TEST(KeyMap, AltKeysGoOnToTheDialogsMnemonics)
 {
+    const MaskLayout alpha = CompileMask(1, ALPHA_MASK);
     for (int key : {int('q'), int('A'), int(WXK_LEFT), int(WXK_BACK), int(WXK_DELETE)})
     {
-        const FieldState state{1, ALPHA_MASK, 0, 11, false};
+        const FieldState state{alpha, 0, 11, false};
         EXPECT_EQ(EditForChar(state, key, WXK_NONE, wxMOD_ALT).op, EditOp::PASS_ON) << key;
     }
-    const FieldState state{1, ALPHA_MASK, 0, 11, false};
+    const FieldState state{alpha, 0, 11, false};
     EXPECT_EQ(EditForChar(state, 'q', 'q', wxMOD_SHIFT).op, EditOp::REPLACE);
     // Ctrl+Alt is how AltGr arrives on some systems: it types.
     EXPECT_EQ(EditForChar(state, 'q', 'q', wxMOD_ALTGR).op, EditOp::REPLACE);
@@ -306,11 +308,12 @@ TEST(KeyMap, TypingOverASelectionEmptiesItFirst)
         {"a lone surrogate cannot be held", 99, NONE, U8("€Farovelund"), 1, 5, wxUniChar(0xD800), U8("€Farovelund"), 1},
     };
     // Left open: without the text the selection cannot be emptied; the character goes in at its start.
-    FieldState textless{4, AMOUNT_MASK, 0, 10, false};
+    const MaskLayout amount = CompileMask(4, AMOUNT_MASK);
+    FieldState textless{amount, 0, 10, false};
     textless.selectionTo = 10;
     wxString text = U8("_____0.00€");
     long caret = 0;
-    SimulateEdit(4, AMOUNT_MASK, EditForChar(textless, '4', '4'), text, caret);
+    SimulateEdit(amount, EditForChar(textless, '4', '4'), text, caret);
     EXPECT_EQ(text, U8("4____0.00€"));
     for (const SelectionCase& c : cases)
     {
@@ -416,7 +419,7 @@ TEST(ForeignChange, ASelectionDeletedAheadOfACommitComesBack)
     };
     for (const DeletedCase& c : cases)
     {
-        const KeyEdit edit = EditForDeletedSelection(c.mask, c.before, c.from, c.to, c.after);
+        const KeyEdit edit = EditForDeletedSelection(CompileMask(MASK_NONE, c.mask), c.before, c.from, c.to, c.after);
         ASSERT_EQ(edit.op != EditOp::NONE, c.undone) << c.name;
         if (!c.undone)
             continue;

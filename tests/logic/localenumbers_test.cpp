@@ -129,8 +129,8 @@ TEST(LocaleNumber, APastedNumberIsReadAsTheLocaleWritesIt)
         EXPECT_EQ(field.Text(), c.textAfter) << c.name;
     }
     // What SetValue and ChangeValue show.
-    EXPECT_EQ(PasteIntoMask(4, AMOUNT_MASK, "1.234,56", nullptr, GERMAN), U8("__1234.56€"));
-    EXPECT_EQ(PasteIntoMask(4, AMOUNT_MASK, U8("__1234.56€"), nullptr, GERMAN), U8("__1234.56€"));
+    EXPECT_EQ(PasteIntoMask(CompileMask(4, AMOUNT_MASK), "1.234,56", nullptr, GERMAN), U8("__1234.56€"));
+    EXPECT_EQ(PasteIntoMask(CompileMask(4, AMOUNT_MASK), U8("__1234.56€"), nullptr, GERMAN), U8("__1234.56€"));
 }
 
 TEST(LocaleNumber, ANumberHandedOverWholeIsReadAsAWhole)
@@ -233,7 +233,7 @@ TEST(LocaleNumber, APasteOverTheWholeAmountShowsTheNumberMeantOrNothing)
         EXPECT_EQ(refusal.refusal, c.why) << c.name;
     }
     // Without the field's text a value refused whole shows the bare mask.
-    EXPECT_EQ(PasteIntoMask(4, AMOUNT_MASK, "12a"), U8("______.__€"));
+    EXPECT_EQ(PasteIntoMask(CompileMask(4, AMOUNT_MASK), "12a"), U8("______.__€"));
 }
 
 // The field's own text, shown with «.» or with the locale's point, reads back

@@ -65,7 +65,8 @@ TEST(Refusal, TellsWhichCharacterWhereAndWhy)
 TEST(Refusal, APasteTellsOfTheFirstCharacterItLeftOut)
 {
     const wxString bare = RenderMask(ALPHA_MASK);
-    const FieldState field{MASK_ALPHABETIC, ALPHA_MASK, 2, static_cast<long>(bare.length()), false};
+    const MaskLayout alpha = CompileMask(MASK_ALPHABETIC, ALPHA_MASK);
+    const FieldState field{alpha, 2, static_cast<long>(bare.length()), false};
     const KeyEdit wrong = EditForPaste(field, bare, 2, 2, "AB3C4");
     EXPECT_EQ(wrong.refusal, MaskRefusal::NOT_OF_KIND);
     EXPECT_EQ(wrong.refused, '3');
@@ -75,7 +76,7 @@ TEST(Refusal, APasteTellsOfTheFirstCharacterItLeftOut)
     EXPECT_EQ(tooLong.refused, 'I'); // eight slots from the caret on
     const KeyEdit lineEnd = EditForPaste(field, bare, 2, 2, "AB\n");
     EXPECT_EQ(lineEnd.refusal, MaskRefusal::NONE); // a copied line's end is no refusal
-    const KeyEdit dropped = EditForForeignChange(FieldState{MASK_ALPHABETIC, ALPHA_MASK, 3, 12, false},
+    const KeyEdit dropped = EditForForeignChange(FieldState{alpha, 3, 12, false},
                                                  bare, "_7__-______" + wxString("_"));
     EXPECT_EQ(dropped.refusal, MaskRefusal::NOT_OF_KIND);
     EXPECT_EQ(dropped.refused, '7');
@@ -148,13 +149,14 @@ TEST(NumberEntryFromRight, AFullWholePartRefusesTheDigit)
     const KeyEdit edit = field.NumberFromRight().Type("7");
     EXPECT_EQ(edit.refusal, MaskRefusal::PAST_END);
     EXPECT_EQ(field.Text(), U8("123456.00€"));
-    EXPECT_FALSE(TakesDigitFromRight(MASK_ALPHABETIC, ALPHA_MASK, 0));
-    EXPECT_EQ(WholePartEnd(MASK_SIGNED_INTEGER, "(####)"), 5);
+    EXPECT_FALSE(TakesDigitFromRight(CompileMask(MASK_ALPHABETIC, ALPHA_MASK), 0));
+    EXPECT_EQ(WholePartEnd(CompileMask(MASK_SIGNED_INTEGER, "(####)")), 5);
 }
 
 TEST(UndoKeys, CtrlZUndoesCtrlYAndCtrlShiftZRedo)
 {
-    const FieldState field{MASK_ALPHABETIC, ALPHA_MASK, 0, 11, false};
+    const MaskLayout alpha = CompileMask(MASK_ALPHABETIC, ALPHA_MASK);
+    const FieldState field{alpha, 0, 11, false};
     EXPECT_EQ(EditForChar(field, 26, 26, wxMOD_CONTROL).op, EditOp::UNDO);
     EXPECT_EQ(EditForChar(field, 'z', 'z', wxMOD_CONTROL).op, EditOp::UNDO);
     EXPECT_EQ(EditForChar(field, 26, 26, wxMOD_CONTROL | wxMOD_SHIFT).op, EditOp::REDO);
