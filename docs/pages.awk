@@ -39,6 +39,5 @@ function doubled(text,    out, i, c) {
     gsub(/\]\((\.\.\/README|[a-z0-9-]+)\.md#/, "](#")
     # A file of the tree that the reference carries (HTML_EXTRA_FILES).
     gsub(/\]\((\.\.\/)?LICENSE\)/, "](./LICENSE)")
-    gsub(/\]\((\.\.\/)?NEWS\)/, "](./NEWS)")
     print
 }
