@@ -293,8 +293,10 @@ KeyEdit ShiftIn(const FieldState& field, wxUniChar digit, long p)
 KeyEdit TypeChar(const FieldState& field, wxUniChar ch, long p)
 {
     const MaskLayout& layout = field.layout;
-    const CharPlace place = PlaceChar(layout, p, ch, layout.Length(), std::min(layout.Length(), field.last),
-                                      layout.laying.seeksSlot, field.skipLiterals, true);
+    const long end = std::min(layout.Length(), field.last);
+    const CharPlace place = layout.laying.seeksSlot
+                                ? PlaceChar(layout, p, ch, layout.Length(), end, true, field.skipLiterals, true)
+                                : PlaceChar(layout, p, ch, layout.Length(), end, false, field.skipLiterals, true);
     const auto caretAt = [&layout](long pos) {
         return layout.laying.caretToNextSlot ? NextSlotFrom(layout, pos) : pos;
     };
@@ -484,7 +486,9 @@ void LayPastedText(const FieldState& field, const wxString& text, long from, lon
         // mask's literals ("2009/12/34" into «____/__/__») lands in place.
         // So does the locale's point at the mask's: the field's text as shown
         // with it («____12,50€») reads back as itself.
-        const CharPlace place = PlaceChar(layout, caret, ch, shaped, shaped, rules.seeksSlot, true, single);
+        // Each branch with its own constant rule, which the inlined PlaceChar folds.
+        const CharPlace place = rules.seeksSlot ? PlaceChar(layout, caret, ch, shaped, shaped, true, true, single)
+                                                : PlaceChar(layout, caret, ch, shaped, shaped, false, true, single);
         // The literals passed on the way are laid as themselves.
         for (long i = caret; i < place.passed; ++i)
             after[static_cast<size_t>(i)] = mask[i].ch;

@@ -21,6 +21,7 @@
 #include "maskctrl/maskformat.h"
 #include "maskctrl/maskkind.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace maskctrl
@@ -237,8 +238,9 @@ struct CharPlace
 /// that takes it, before end; `single` (one character typed) refuses the
 /// character that names the literal just before pos. Else, where `carry`, it
 /// goes on to the next slot before end; the kind's class is the caller's to ask.
-CharPlace PlaceChar(const MaskLayout& layout, long pos, wxUniChar ch, long underEnd, long end, bool seek,
-                    bool carry, bool single);
+/// Inline: typing and every pasted character ask it, with flags the compiler folds.
+inline CharPlace PlaceChar(const MaskLayout& layout, long pos, wxUniChar ch, long underEnd, long end, bool seek,
+                           bool carry, bool single);
 
 /// Qt's maskString: the text laid into the layout from pos over `fill` (the
 /// field's text, or the bare mask for a new value). Each character goes into
@@ -253,9 +255,77 @@ wxString LayInputText(const MaskLayout& layout, long pos, const wxString& text, 
                       size_t* firstRefused = nullptr, bool* refusedAtEnd = nullptr);
 
 /// The first slot at or after pos (Qt's nextMaskBlank), or the length when none is left.
-long NextSlotFrom(const MaskLayout& layout, long pos);
+inline long NextSlotFrom(const MaskLayout& layout, long pos)
+{
+    const long length = layout.Length();
+    const MaskPosition* const positions = layout.positions.data();
+    for (long i = std::max(pos, 0L); i < length; ++i)
+        if (positions[i].cls != SlotClass::LITERAL)
+            return i;
+    return length;
+}
+
 /// The last slot at or before pos (Qt's prevMaskBlank), or 0 when none is.
-long PrevSlotFrom(const MaskLayout& layout, long pos);
+inline long PrevSlotFrom(const MaskLayout& layout, long pos)
+{
+    for (long i = std::min(pos, layout.Length() - 1); i >= 0; --i)
+        if (layout.IsSlot(i))
+            return i;
+    return 0;
+}
+
+inline CharPlace PlaceChar(const MaskLayout& layout, long pos, wxUniChar ch, long underEnd, long end, bool seek,
+                           bool carry, bool single)
+{
+    const MaskPosition* const at = layout.positions.data();
+    const long length = layout.Length();
+    const auto literal = [&](long n) { return n < length && at[n].cls == SlotClass::LITERAL; };
+    CharPlace place;
+    place.passed = place.next = pos;
+    const auto outcome = [&place](CharPlace::Outcome what, long slot, long next) {
+        place.outcome = what;
+        place.slot = slot;
+        place.next = next;
+        return place;
+    };
+    if (!seek)
+    {
+        if (pos < underEnd && literal(pos) && at[pos].ch == ch)
+            return outcome(CharPlace::Outcome::PASSED, -1, pos + 1);
+        if (pos < underEnd && layout.IsSlot(pos))
+            return outcome(CharPlace::Outcome::PUT, pos, pos + 1);
+        if (!carry)
+            return outcome(CharPlace::Outcome::ON_LITERAL, -1, pos);
+        const long slot = NextSlotFrom(layout, pos);
+        return slot < end ? outcome(CharPlace::Outcome::PUT, slot, slot + 1)
+                          : outcome(CharPlace::Outcome::AT_END, -1, pos);
+    }
+    long i = pos;
+    for (; i < std::min(end, underEnd) && literal(i); ++i)
+        if (at[i].ch == ch)
+        {
+            place.passed = i + 1;
+            return outcome(CharPlace::Outcome::PASSED, -1, i + 1);
+        }
+    place.passed = i;
+    if (i >= end)
+        return outcome(CharPlace::Outcome::AT_END, -1, i);
+    if (layout.Takes(static_cast<size_t>(i), ch))
+        return outcome(CharPlace::Outcome::PUT, i, i + 1);
+    // The literal it names, first: «12-» typed into «__-__» goes past the dash.
+    for (long n = i; n < end; ++n)
+        if (literal(n) && at[n].ch == ch)
+        {
+            // Qt: one character typed just after that very literal changes nothing.
+            if (single && i > 0 && literal(i - 1) && at[i - 1].ch == ch)
+                return outcome(CharPlace::Outcome::REFUSED, -1, i);
+            return outcome(CharPlace::Outcome::PASSED, -1, n + 1);
+        }
+    for (long n = i + 1; n < end; ++n)
+        if (!literal(n) && layout.Takes(static_cast<size_t>(n), ch))
+            return outcome(CharPlace::Outcome::PUT, n, n + 1);
+    return outcome(CharPlace::Outcome::REFUSED, -1, i);
+}
 
 } // namespace maskctrl
 
