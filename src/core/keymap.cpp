@@ -185,22 +185,34 @@ size_t CommonTail(const wxString& a, const wxString& b, size_t limit)
     return n;
 }
 
-// The smallest Replace that turns one text into the other, then the caret.
-// The new text is cut out of `after` in place, which it uses up.
-KeyEdit ReplaceDifference(const wxString& before, wxString& after, long caret)
+// The smallest Replace that turns one text into the other, then the caret,
+// written into edit (its refusal kept). The new text is cut out of `after` in
+// place, which it uses up.
+void SetToDifference(KeyEdit& edit, const wxString& before, wxString& after, long caret)
 {
     const size_t shorter = std::min(before.length(), after.length());
     const size_t head = CommonHead(before, after, shorter);
     const size_t tail = CommonTail(before, after, shorter - head);
-    KeyEdit edit = MoveTo(caret);
+    edit.caretMove = CaretMove::TO_POSITION;
+    edit.caret = caret;
     if (head == before.length() && head == after.length())
-        return edit;
+    {
+        edit.op = EditOp::NONE;
+        edit.text.clear();
+        return;
+    }
     edit.op = EditOp::REPLACE;
     edit.from = static_cast<long>(head);
     edit.to = static_cast<long>(before.length() - tail);
     after.erase(after.length() - tail);
     after.erase(0, head);
     edit.text.swap(after);
+}
+
+KeyEdit ReplaceDifference(const wxString& before, wxString& after, long caret)
+{
+    KeyEdit edit;
+    SetToDifference(edit, before, after, caret);
     return edit;
 }
 
@@ -648,12 +660,12 @@ long AfterLastSlot(const MaskLayout& layout)
     return 0;
 }
 
-// The edit that shows a whole number pasted (TakesWholeNumber), made in place.
-KeyEdit NumberShown(const MaskLayout& layout, const wxString& text, wxString& display, const KeyEdit& refusal)
+// The edit that shows a whole number pasted (TakesWholeNumber), written into edit.
+void ShowNumber(KeyEdit& edit, const MaskLayout& layout, const wxString& text, wxString& display,
+                const KeyEdit& refusal)
 {
-    KeyEdit edit = ReplaceDifference(text, display, AfterLastSlot(layout));
+    SetToDifference(edit, text, display, AfterLastSlot(layout));
     CarryRefusal(edit, refusal);
-    return edit;
 }
 
 // The characters of the mask's literals, which may stand around a number handed over.
@@ -741,7 +753,7 @@ WholeNumber TakesWholeDecimal(const FieldState& field, const wxString& text, lon
     // changes nothing, whatever the mask (one with points among its slots, say).
     if (!RelaysInPlace(layout, display) && !RelaysAsLaid(layout, display))
         return WholeNumber::NOT_WHOLE;
-    edit = NumberShown(layout, text, display, signRefused);
+    ShowNumber(edit, layout, text, display, signRefused);
     return WholeNumber::SHOWN;
 }
 
@@ -765,7 +777,7 @@ bool PasteOverEdit(const FieldState& field, const wxString& text, long from, lon
     KeyEdit signRefused;
     if (TakesWholeNumber(field, text, from, to, pasted, number, signRefused))
     {
-        edit = NumberShown(field.layout, text, number, signRefused);
+        ShowNumber(edit, field.layout, text, number, signRefused);
         return true;
     }
     LayPastedText(field, text, from, to, pasted, field.layout.laying, laid);
@@ -778,7 +790,7 @@ KeyEdit PasteOver(const FieldState& field, const wxString& text, long from, long
     PastedText laid;
     if (PasteOverEdit(field, text, from, to, pasted, edit, laid))
         return edit;
-    edit = ReplaceDifference(text, laid.text, laid.caret);
+    SetToDifference(edit, text, laid.text, laid.caret);
     CarryRefusal(edit, laid.refusal);
     return edit;
 }
