@@ -102,16 +102,6 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
 
     switch (edit.op)
     {
-        case EditOp::NONE:
-        case EditOp::PASS_ON:
-        // The person's commands are run where they come in (Perform), and end here in edits.
-        case EditOp::SELECT_ALL:
-        case EditOp::COPY:
-        case EditOp::CUT:
-        case EditOp::PASTE:
-        case EditOp::UNDO:
-        case EditOp::REDO:
-            break;
         case EditOp::REPLACE:
             ReplaceRange(edit.from, edit.to, edit.text);
             break;
@@ -130,6 +120,10 @@ void MaskTextCtrl::ApplyEdit(const KeyEdit& edit)
             ShowDisplay(RenderValue(m_private->layout, wxString()).display);
             break;
         }
+        // NONE and PASS_ON change nothing; the person's commands (IsCommand)
+        // are run where they come in (Perform), and end here in edits.
+        default:
+            break;
     }
     MoveCaret(edit);
 }

@@ -60,22 +60,6 @@ static KeyEdit ReadOnlyEdit(const KeyEdit& edit, int key)
     }
 }
 
-static bool IsCommand(EditOp op)
-{
-    switch (op)
-    {
-        case EditOp::SELECT_ALL:
-        case EditOp::COPY:
-        case EditOp::CUT:
-        case EditOp::PASTE:
-        case EditOp::UNDO:
-        case EditOp::REDO:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // An edit that is only its operation (the clipboard's, from the menu and GTK's signals).
 static KeyEdit ClipboardEdit(EditOp op)
 {

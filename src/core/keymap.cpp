@@ -997,6 +997,22 @@ KeyEdit EditForDeletedSelection(const MaskLayout& layout, const wxString& before
     return OpThenMoveTo(EditOp::REPLACE, from, from, before.Mid(head, static_cast<size_t>(to - from)), from);
 }
 
+bool IsCommand(EditOp op)
+{
+    switch (op)
+    {
+        case EditOp::SELECT_ALL:
+        case EditOp::COPY:
+        case EditOp::CUT:
+        case EditOp::PASTE:
+        case EditOp::UNDO:
+        case EditOp::REDO:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers)
 {
     if (IsCtrlKey(modifiers) || (modifiers & wxMOD_ALTGR) == wxMOD_ALT)

@@ -175,6 +175,11 @@ KeyEdit EditForDeletedSelection(const MaskLayout& layout, const wxString& before
 /// for the char event (GTK: collapsing it first, which the entry would delete).
 bool IsTypingKey(int keyCode, wxUniChar unicodeKey, int modifiers);
 
+/// Whether an operation is one of the person's commands (SELECT_ALL, COPY, CUT,
+/// PASTE, UNDO, REDO), which the control runs where it comes in: its changes
+/// of the text are edits of their own.
+bool IsCommand(EditOp op);
+
 /// Whether pasting display slot by slot over the empty field (EditForPaste's
 /// rule for a text in the mask's shape) lays that very display, found by
 /// laying it. A right-aligned field takes a whole pasted number only when its
