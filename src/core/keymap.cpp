@@ -981,7 +981,6 @@ KeyEdit TypePoint(const FieldState& field, long p)
 
 } // namespace
 
-
 KeyEdit EditForDeletedSelection(const MaskLayout& layout, const wxString& before, long from, long to,
                                 const wxString& after)
 {
