@@ -17,9 +17,6 @@
 // and English ones change nothing); every other kind keeps the C defaults.
 maskctrl::NumberChars LocaleNumberChars(int kind);
 
-
-// What the embedder set: read by the rules and the control, changed only by
-// the embedder's calls (and the advance on Return again by a new mask).
 // What a change of the control's own records while it lasts, kept by the
 // outermost OwnChange and read when it ends.
 struct MaskTextCtrl::ChangeRecord
@@ -34,6 +31,8 @@ struct MaskTextCtrl::ChangeRecord
     maskctrl::KeyEdit refusal; // the first character it refused, told when it ends
 };
 
+// What the embedder set: read by the rules and the control, changed only by
+// the embedder's calls (and the advance on Return again by a new mask).
 struct EmbedderSettings
 {
     bool processEnter = false;  // the embedder asked for wxEVT_TEXT_ENTER
